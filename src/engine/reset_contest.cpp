@@ -56,10 +56,12 @@ void StartNewRun(const ResetArguments& reset) {
 
 // The "Start" key alternates: a reset that starts the UI thread (or would, on
 // an old host) leaves "1", and the next one that finds "1" leaves "0" and
-// starts nothing. Called without the state lock: replacing a running UI
-// thread waits for it, and its handlers take the lock.
-void ToggleUiThread(bool oldHost) {
-    if (ReadSettingNumber(kStartKey) != 0) {
+// starts nothing. An export writes "1" first so that its reset starts
+// nothing; it must start nothing either when that write failed (no Plugins
+// folder, a read-only settings file). Called without the state lock:
+// replacing a running UI thread waits for it, and its handlers take the lock.
+void ToggleUiThread(bool oldHost, bool exporting) {
+    if (exporting || ReadSettingNumber(kStartKey) != 0) {
         WriteSetting(kStartKey, "0");
         return;
     }
@@ -89,7 +91,7 @@ int ResetContest(const ResetArguments& reset) {
         g_cabrillo.EditHeader(std::string(reset.stationCall), &reset.start, &reset.end);
         WriteSetting(kStartKey, "1");
     }
-    ToggleUiThread(oldHost);
+    ToggleUiThread(oldHost, reset.exportRequest != 0);
 
     std::lock_guard<std::mutex> hold(g_stateLock);
     g_badQsoFile = BadQsoFileName(reset.end);

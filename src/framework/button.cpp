@@ -1,5 +1,7 @@
 #include "framework/button.h"
 
+#include "framework/callback_depth.h"
+
 namespace {
 // The window property naming the object that owns a subclassed control.
 const wchar_t kOwnerProperty[] = L"StatsButtonObject";
@@ -61,6 +63,13 @@ void CButton::Unsubclass() {
 }
 
 LRESULT CALLBACK CButton::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    EnterCallback();
+    LRESULT result = Dispatch(window, message, wParam, lParam);
+    LeaveCallback();  // the UI thread may end here instead of returning
+    return result;
+}
+
+LRESULT CButton::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     CButton* self = FromHandle(window);
     if (self == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);

@@ -33,6 +33,7 @@ protected:
 
 private:
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static CButton* FromHandle(HWND window);
     void Unsubclass();
 

@@ -1,6 +1,7 @@
 #include "framework/dialog.h"
 
 #include "framework/button.h"
+#include "framework/callback_depth.h"
 #include "framework/combo_list_data.h"
 #include "framework/dispatch_error.h"
 #include "framework/module_instance.h"
@@ -172,6 +173,13 @@ INT_PTR CDialog::RouteMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    EnterCallback();
+    INT_PTR result = Dispatch(window, message, wParam, lParam);
+    LeaveCallback();  // the UI thread may end here instead of returning
+    return result;
+}
+
+INT_PTR CDialog::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     CDialog* self = nullptr;
     if (message == WM_INITDIALOG) {
         self = reinterpret_cast<CDialog*>(lParam);

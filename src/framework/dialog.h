@@ -41,6 +41,9 @@ public:
     bool Create(HWND parent = nullptr);
 
     HWND GetSafeHwnd() const { return m_hWnd; }
+    // Leaves the window to the system: this object forgets it and will not
+    // destroy it. For a window already detached from this module.
+    void ForgetWindow() { m_hWnd = nullptr; }
     // Copies the members into the controls (save false) or back.
     void UpdateData(bool save);
     // The dialog's background and the text on it (labels, check boxes); input
@@ -69,6 +72,7 @@ protected:
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static INT_PTR Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR RouteMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // Fills the combo boxes from the list resource of the template's id, if any.
     void FillComboLists();

@@ -1,9 +1,10 @@
 #include "framework/module_instance.h"
 
+// The linker's symbol for the start of this module's own image. Reading it
+// asks the system nothing: no call that takes the loader lock, which an
+// unloading thread holds while the UI thread still needs to know its module.
+extern "C" IMAGE_DOS_HEADER __ImageBase;
+
 HINSTANCE ModuleInstance() {
-    HMODULE module = nullptr;
-    GetModuleHandleExW(
-        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-        reinterpret_cast<LPCWSTR>(&ModuleInstance), &module);
-    return module;
+    return reinterpret_cast<HINSTANCE>(&__ImageBase);
 }

@@ -105,8 +105,7 @@ void Setup::DoDataExchange(CDataExchange* exchange) {
 BOOL Setup::OnInitDialog() {
     CDialog::OnInitDialog();
     if (!PublishWindow()) {
-        EndDialog(IDCANCEL);  // the plug-in is stopping: never show the window
-        return TRUE;
+        return TRUE;  // the plug-in is stopping: the thread leaves as this returns
     }
     ReadStoredOptions();
     PlaceWindow();
@@ -139,6 +138,10 @@ void Setup::ReadStoredOptions() {
     // Restored too, so that its box and what new tool windows read always agree.
     m_windowOnTop = ReadSettingNumber("setup_window_on_top") != 0 ? 1 : 0;
     g_windowOnTop = m_windowOnTop;
+}
+
+void Setup::OnCancel() {
+    RequestUiThreadEnd();
 }
 
 void Setup::OnWindowUp() {

@@ -16,6 +16,8 @@ protected:
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnInitDialog() override;
     void OnOK() override {}  // Enter does nothing
+    // Esc: the window goes with its thread, once this callback has returned.
+    void OnCancel() override;
     void OnWindowGone() override;
 
 private:

@@ -2,30 +2,29 @@
 
 #include <windows.h>
 
+#include "framework/thread_records.h"
 #include "framework/win_app.h"
 #include "ui/ui_thread.h"
 
 namespace {
 
-// Unloading waits at most this long for the UI thread; closing the windows
-// takes a few milliseconds.
-const DWORD kUnloadLimitMs = 1500;
+// Unloading waits at most this long for the UI thread's signal. The thread
+// gives it a few milliseconds after it sees the request, once the callback it
+// is in returns; the limit only matters if that callback were stuck.
+const DWORD kUnloadLimitMs = 5000;
 
 class CTestApp : public CWinApp {
 public:
     int ExitInstance() override {
-        // Called under the loader lock, so the UI thread must get to its final
-        // signal without the system loading anything or looking up an entry
-        // point. What it does after a close request (ending the dialog,
-        // destroying its windows, freeing its objects) needs neither; what
-        // does (releasing the host's interface, leaving COM, the thread's own
-        // exit) happens after the signal, outside this module's code. A new
-        // window's own first loads are over before ResetStats0 returns, and a
-        // call the UI thread makes to the host meanwhile is answered while we
-        // wait. The limit is for what remains: a UI thread the system makes
-        // load something at this very moment. It could not go on before we
-        // return anyway, and the module then goes with it still running.
-        StopUiThreadWithin(kUnloadLimitMs);
+        // Called under the loader lock. The UI thread's signal comes before
+        // anything that may need that lock or wait for somebody else
+        // (destroying its windows, releasing the host's interface, leaving
+        // COM, the thread's own exit): all of that then runs in the system's
+        // code only, with no window of the thread calling this module again,
+        // so the module may go while it runs. A new window's own first loads
+        // are over before ResetStats0 returns, and a call the UI thread makes
+        // to the host meanwhile is answered while we wait.
+        StopUiThreadWithin(kUnloadLimitMs, UiThreadWait::untilSignalled);
         return CWinApp::ExitInstance();
     }
 };
@@ -44,6 +43,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved
             // already ended the UI thread: there is nothing to close or wait for.
             if (reserved == nullptr) {
                 theApp.ExitInstance();
+                ReleaseRuntimeRecordsOnUnload();
             }
             return TRUE;
         default:

@@ -5,8 +5,11 @@
 #include <oaidl.h>
 #include <windows.h>
 
-// Signals `finished`, then releases `host` (when not null), leaves COM (when
+#include <cstddef>
+
+// Signals `finished`, then destroys the `windowCount` `windows` (which must run none of this
+// module's code any more), releases `host` (when not null), leaves COM (when
 // `leaveCom`) and ends the thread with `exitCode`, all inside the system's
 // libraries. Never returns.
-[[noreturn]] void SignalAndExitThread(HANDLE finished, IDispatch* host, bool leaveCom,
-                                      DWORD exitCode);
+[[noreturn]] void SignalAndExitThread(HANDLE finished, const HWND* windows, std::size_t windowCount,
+                                      IDispatch* host, bool leaveCom, DWORD exitCode);

@@ -27,13 +27,8 @@ bool OpenDxccWindow() {
 
 void CloseDxccWindow() {}
 
-void DestroyToolWindows() {
+void ForgetToolWindows() {
     std::lock_guard<std::mutex> hold(g_stateLock);
     g_statsWindow = nullptr;
     g_dxccWindow = nullptr;
-}
-
-void ToolWindowHandles(HWND* stats, HWND* dxcc) {
-    *stats = nullptr;
-    *dxcc = nullptr;
 }

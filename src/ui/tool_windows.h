@@ -4,8 +4,8 @@
 // their own change: until then neither can open, the pointers stay null and
 // every function here reports "not open".
 //
-// All but ToolWindowHandles run on the UI thread and take g_stateLock only
-// briefly, never across a send to another window.
+// All run on the UI thread and take g_stateLock only briefly, never across a
+// send to another window.
 
 #include <windows.h>
 
@@ -19,9 +19,6 @@ bool DxccWindowOpen();
 bool OpenDxccWindow();
 void CloseDxccWindow();
 
-// Closes both and frees them; the UI thread calls this as it ends.
-void DestroyToolWindows();
-
-// The two windows' handles for a close request from another thread; null
-// when not open. The caller holds g_stateLock.
-void ToolWindowHandles(HWND* stats, HWND* dxcc);
+// The UI thread is ending: frees both objects and forgets their windows,
+// which the thread's end destroys without calling this module.
+void ForgetToolWindows();

@@ -7,14 +7,21 @@
 // Starts the UI thread, stopping a running one first. Returns once the new
 // Setup window is up (or the thread gave up). Host's thread, without g_stateLock.
 void StartUiThread();
-// Closes the windows and waits until the UI thread has let go of the module.
+// Ends the UI thread and waits until it has ended, its windows gone.
 // Host's thread, without g_stateLock.
 void StopUiThread();
-// The same with a time limit for the wait; false when the thread had not
-// finished within it.
-bool StopUiThreadWithin(DWORD limitMs);
-// The thread's body: 1 at once when another UI thread runs, else 0 once the
-// Setup window has ended.
+
+enum class UiThreadWait {
+    untilEnded,      // the thread has ended and its windows are gone
+    untilSignalled,  // the thread runs none of this module's code any more
+};
+// Asks the UI thread to end and waits, at most `limitMs`; false when the wait
+// ran out. Unloading waits only until signalled: the rest of the thread's end
+// runs in the system's code and may need the loader lock that an unload holds.
+bool StopUiThreadWithin(DWORD limitMs, UiThreadWait until);
+// The thread's body: 1 at once when another UI thread runs, 0 when it
+// leaves before creating its window or the window could not be created.
+// Every other end of the thread leaves from inside the dialog loop.
 int UiThreadMain();
 
 // Whether a Setup window runs, and the message post to it. The caller holds g_stateLock.
@@ -24,6 +31,8 @@ bool PostToSetupWindow(UINT message);
 // Called by the Setup window with g_stateLock held: its handle once created
 // (false then means "stopping: close at once"), null when it has gone.
 bool PublishSetupWindow(HWND window);
+// Called on the UI thread: it ends once the current callback has returned.
+void RequestUiThreadEnd();
 // Called on the UI thread when it has joined a COM apartment that it must leave at its end.
 void NoteComInitialised(bool initialised);
 // Called on the UI thread once the Setup window is shown and set up: the

@@ -93,6 +93,17 @@ TEST_F(ResetContestTest, StartKeyAlternatesAndDecidesTheUiThread) {
     }
 }
 
+// The export's own "Start" = "1" cannot be written without a Plugins folder:
+// it still starts no UI thread.
+TEST_F(ResetContestTest, ExportNeverStartsTheUiEvenWhenStartCannotBeWritten) {
+    std::filesystem::remove_all("Plugins");
+    host::Reset reset;
+    reset.exportRequest = 1;
+    host::ResetStats(m_api, reset);
+    EXPECT_EQ(platform::headless::TakeUiRecord().starts, 0);
+    EXPECT_FALSE(std::filesystem::exists("Plugins"));
+}
+
 TEST_F(ResetContestTest, ExportRequestOpensTheHeaderDialogWithTheRunsData) {
     host::Reset reset;
     reset.exportRequest = 1;

@@ -23,6 +23,12 @@
 //                                   started the UI thread
 //   hostsim exit-with-setup-open    process exit with the window open, timed
 //                                   from outside (runs "exit-child")
+//   hostsim unload-host-running, unload-host-registered, unload-host-absent
+//                           FreeLibrary with the Setup window open; the host
+//                           lives on 3 s and checks the window and thread gone
+//   hostsim unload-cycles   100 load, reset, unload cycles: handles and memory flat
+//   hostsim export-unwritable-settings  an export's reset starts no UI thread
+//                           when the settings file cannot be written
 //   hostsim replay          a contest session's answers and bad-QSO file, as natively
 //   hostsim demo            the shipped sample contest through the DLL, then the
 //                           summary, HTML page, Cabrillo export and bad-QSO file
@@ -74,6 +80,11 @@ const Scenario kScenarios[] = {
     {"unload-while-starting", RunUnloadWhileStarting},
     {"exit-with-setup-open", RunExitWithSetupOpen},
     {"exit-child", RunExitChild},
+    {"unload-host-running", RunUnloadHostRunning},
+    {"unload-host-registered", RunUnloadHostRegistered},
+    {"unload-host-absent", RunUnloadHostAbsent},
+    {"unload-cycles", RunUnloadCycles},
+    {"export-unwritable-settings", RunExportUnwritableSettings},
     {"cabrillo-dialog", RunCabrilloDialog},
     {"cabrillo-cancel", RunCabrilloCancel},
     {"cabrillo-not-produced", RunCabrilloNotProduced},

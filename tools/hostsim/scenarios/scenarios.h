@@ -48,6 +48,16 @@ void RunUnloadWhileStarting(LoadedPlugin& plugin);
 // The host's process ends promptly with the Setup window open (timed from a
 // second hostsim process, RunExitChild).
 void RunExitWithSetupOpen(LoadedPlugin& plugin);
+// FreeLibrary with the Setup window open, the host's object running,
+// registered only or not installed: the host lives on, the window and the UI
+// thread are gone.
+void RunUnloadHostRunning(LoadedPlugin& plugin);
+void RunUnloadHostRegistered(LoadedPlugin& plugin);
+void RunUnloadHostAbsent(LoadedPlugin& plugin);
+// Many load, reset, unload cycles: handles and memory stay flat.
+void RunUnloadCycles(LoadedPlugin& plugin);
+// An export's reset starts no UI thread when the settings cannot be written.
+void RunExportUnwritableSettings(LoadedPlugin& plugin);
 void RunExitChild(LoadedPlugin& plugin);
 // A contest session with duplicates, rejects and deletions: every answer and
 // the bad-QSO file, byte for byte as in the native tests.

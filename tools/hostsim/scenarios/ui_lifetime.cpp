@@ -119,7 +119,10 @@ void RunExitWithSetupOpen(LoadedPlugin&) {
     HANDLE go = CreateEventA(nullptr, TRUE, FALSE, goName.c_str());
     SetEnvironmentVariableA(kReadyEventVariable, readyName.c_str());
     SetEnvironmentVariableA(kGoEventVariable, goName.c_str());
-    std::string program = ExecutableFolder() + "hostsim.exe";
+    // This same program, under whichever name chose its window mode.
+    char self[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string program = self;
     std::string commandLine = "\"" + program + "\" exit-child";
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
