@@ -69,6 +69,12 @@ int Number(std::string_view digits) {
     return value;
 }
 
+int DaysInMonth(int year, int month) {
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 std::string WithoutSeparators(std::string_view text, char separator) {
     std::string kept;
     for (char c : text) {
@@ -92,8 +98,8 @@ std::optional<double> OleTimeOf(std::string_view date, std::string_view time) {
     const int hour = Number(clock.substr(0, 2));
     const int minute = Number(clock.substr(2, 2));
     const int second = clock.size() == 6 ? Number(clock.substr(4, 2)) : 0;
-    if (year < 1900 || month < 1 || month > 12 || dayOfMonth < 1 || dayOfMonth > 31 || hour > 23 ||
-        minute > 59 || second > 59) {
+    if (year < 1900 || month < 1 || month > 12 || dayOfMonth < 1 ||
+        dayOfMonth > DaysInMonth(year, month) || hour > 23 || minute > 59 || second > 59) {
         return std::nullopt;
     }
     return host::OleDays(year, month, dayOfMonth, hour, minute, second);
