@@ -121,6 +121,8 @@ LogRow ScoreLogFile(const std::string& path, const Options& options, bool quietO
 
     if (!options.outFolder.empty() && !WriteOutputs(options.outFolder, log, run))
         return fail("cannot write the reports into " + options.outFolder);
+    if (!options.cabrilloPath.empty() && !WriteWholeFile(options.cabrilloPath, run.cabrilloText))
+        return fail("cannot write the Cabrillo log " + options.cabrilloPath);
     if (!quietOutput) {
         const std::string& summary = options.html ? run.summaryHtml : run.summaryText;
         std::fwrite(summary.data(), 1, summary.size(), stdout);

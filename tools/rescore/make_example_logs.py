@@ -165,7 +165,8 @@ def broken(text):
     qso_at = [i for i, line in enumerate(lines) if line.startswith("QSO:")]
     lines[qso_at[3]] = lines[qso_at[3]].replace("2026-02-21", "2026-02-31")
     lines[qso_at[7]] = " ".join(lines[qso_at[7]].split()[:7])
-    lines[qso_at[12]] = lines[qso_at[12]].replace("QSO: ", "QSO: 14O8O", 1)
+    frequency = lines[qso_at[12]].split()[1]
+    lines[qso_at[12]] = lines[qso_at[12]].replace(frequency, "14O8O", 1)
     lines.insert(qso_at[20], "this line was pasted from an e-mail")
     return "\r\n".join(lines)
 

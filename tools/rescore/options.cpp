@@ -19,6 +19,8 @@ const char kUsage[] =
     "  --out DIR            write summary.txt, summary.html, the plug-in's bad-QSO file and\n"
     "                       the per-QSO listing qsos.txt / qsos.csv into DIR; for a contest\n"
     "                       results.txt, results.csv, results.html and one folder per log\n"
+    "  --cabrillo FILE      also have the plug-in export its own Cabrillo log into FILE\n"
+    "                       (on Windows it shows its header dialog and a notice)\n"
     "  --cty FILE           country file for DXCC prefixes and continents\n"
     "                       (default: cty.dat beside this program, else\n"
     "                       /usr/share/hamradio-files/cty.dat)\n"
@@ -78,6 +80,10 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
         } else if (argument == "--out") {
             if (!value(options.outFolder))
                 return "--out needs a folder";
+        } else if (argument == "--cabrillo") {
+            if (!value(options.cabrilloPath))
+                return "--cabrillo needs a file";
+            options.run.exportCabrillo = true;
         } else if (argument == "--cty") {
             if (!value(options.countryFile))
                 return "--cty needs a file";

@@ -10,8 +10,9 @@ struct Options {
     std::vector<std::string> inputs;  // log files or folders of logs
     bool html = false;
     std::string outFolder;
-    std::string countryFile;  // empty: the default place
-    std::string pluginPath;   // empty: beside this program
+    std::string cabrilloPath;  // where the plug-in's own Cabrillo export goes
+    std::string countryFile;   // empty: the default place
+    std::string pluginPath;    // empty: beside this program
     RunSettings run;
     int parallel = 0;  // 0: one per processor
     bool strict = false;

@@ -31,20 +31,59 @@ void CollectBadQsoFile(const std::string& folder, RunResult& result) {
     }
 }
 
-void RunCalls(const PluginApi& api, const CountryFile& countries, const LogFile& log,
-              RunResult& result, const ProgressFn& progress) {
-    result.setName = api.getSetName(0) != nullptr ? api.getSetName(0) : "";
-    api.getNumberOfSets();
-    api.getExchgCount("", "", "");
-
+// The host's reset with the run's operator data; `exportRequest` asks the
+// plug-in for its Cabrillo log.
+void Reset(const PluginApi& api, const RunResult& result, int exportRequest) {
     host::Reset reset;
     reset.hostFolder = "";  // the working folder is the current directory
+    reset.exportRequest = exportRequest;
     reset.stationCall = result.stationCall.c_str();
     reset.start = COleDateTime(result.contestStart, COleDateTime::valid);
     reset.end = COleDateTime(result.contestEnd, COleDateTime::valid);
     reset.ownDxccPrefix = result.ownEntity.prefix.c_str();
     reset.ownContinent = result.ownEntity.continent.c_str();
     host::ResetStats(api, reset);
+}
+
+host::Qso QsoCall(const LogQso& qso, const QsoOutcome& outcome, const RunResult& result) {
+    host::Qso add;
+    add.ownCall = qso.ownCall.empty() ? result.stationCall.c_str() : qso.ownCall.c_str();
+    add.call = qso.call.c_str();
+    add.time = COleDateTime(qso.oleTime, COleDateTime::valid);
+    add.frequencyHz = qso.frequencyHz;
+    add.mode = qso.mode.c_str();
+    add.rstSent = qso.rstSent.c_str();
+    add.rstReceived = qso.rstReceived.c_str();
+    add.exchangeSent = qso.exchangeSent.c_str();
+    add.exchangeReceived = qso.exchangeReceived.c_str();
+    add.dxccPrefix = outcome.entity.prefix.c_str();
+    add.continent = outcome.entity.continent.c_str();
+    add.band = qso.band.c_str();
+    return add;
+}
+
+// As the host exports: a reset with the export request, its log replayed,
+// and the score asked for once, which writes the file.
+void ExportCabrillo(const PluginApi& api, const LogFile& log, RunResult& result) {
+    Reset(api, result, 1);
+    for (std::size_t at = 0; at < log.qsos.size(); ++at)
+        host::Add(api, QsoCall(log.qsos[at], result.outcomes[at], result));
+    int out = 0;
+    host::GetResult(api, &out);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(".", error)) {
+        if (entry.path().extension() == ".cbr")
+            ReadWholeFile(entry.path().string(), result.cabrilloText);
+    }
+}
+
+void RunCalls(const PluginApi& api, const CountryFile& countries, const LogFile& log,
+              RunResult& result, const ProgressFn& progress) {
+    result.setName = api.getSetName(0) != nullptr ? api.getSetName(0) : "";
+    api.getNumberOfSets();
+    api.getExchgCount("", "", "");
+
+    Reset(api, result, 0);
 
     result.outcomes.reserve(log.qsos.size());
     for (const LogQso& qso : log.qsos) {
@@ -57,20 +96,7 @@ void RunCalls(const PluginApi& api, const CountryFile& countries, const LogFile&
         outcome.checkAnswer = host::CheckCall(api, check);
         outcome.exchangeValid = host::IsValidExchange(api, qso.exchangeReceived.c_str());
 
-        host::Qso add;
-        add.ownCall = qso.ownCall.empty() ? result.stationCall.c_str() : qso.ownCall.c_str();
-        add.call = qso.call.c_str();
-        add.time = COleDateTime(qso.oleTime, COleDateTime::valid);
-        add.frequencyHz = qso.frequencyHz;
-        add.mode = qso.mode.c_str();
-        add.rstSent = qso.rstSent.c_str();
-        add.rstReceived = qso.rstReceived.c_str();
-        add.exchangeSent = qso.exchangeSent.c_str();
-        add.exchangeReceived = qso.exchangeReceived.c_str();
-        add.dxccPrefix = outcome.entity.prefix.c_str();
-        add.continent = outcome.entity.continent.c_str();
-        add.band = qso.band.c_str();
-        outcome.added = host::Add(api, add);
+        outcome.added = host::Add(api, QsoCall(qso, outcome, result));
 
         result.outcomes.push_back(outcome);
         if (progress)
@@ -131,6 +157,8 @@ RunResult ScoreLog(const PluginApi& api, const CountryFile& countries, const Log
         return result;
     }
     RunCalls(api, countries, log, result, progress);
+    if (settings.exportCabrillo)
+        ExportCabrillo(api, log, result);
     CollectBadQsoFile(folder.Path(), result);
     return result;
 }

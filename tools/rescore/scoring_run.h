@@ -20,6 +20,10 @@ struct RunSettings {
     std::optional<bool> clubMember;      // empty: from the sent exchanges
     std::optional<double> contestStart;  // OLE days; empty: the first QSO
     std::optional<double> contestEnd;    // empty: the last QSO
+    // Also has the plug-in export its Cabrillo log: a second reset with the
+    // export request, the QSOs replayed, GetResult0 once more. On Windows the
+    // plug-in then shows its header dialog and its notice, both modal.
+    bool exportCabrillo = false;
 };
 
 // What the plug-in said about one QSO.
@@ -42,6 +46,7 @@ struct RunResult {
     std::string summaryHtml;
     std::string badQsoFileName;  // as the plug-in named it
     std::string badQsoText;
+    std::string cabrilloText;          // the plug-in's export, when asked for
     std::vector<QsoOutcome> outcomes;  // one per QSO of the log
     std::string problem;               // set when the run could not be made
 };

@@ -33,7 +33,7 @@ TEST(CountryFile, LooksUpRealCallsAsLoggersDo) {
         // Longest prefix wins: UA is European Russia, UA9 Asiatic Russia.
         {"UA1ABC", "UA", "EU"},
         {"UA9AA", "UA9", "AS"},
-        {"UA9XX", "UA", "EU"},  // UA9X (Komi) is listed under European Russia
+        {"UA9XX", "UA", "EU"},   // UA9X (Komi) is listed under European Russia
         {"RA0FF", "UA9", "AS"},  // R A0(19)[33]: the (cq) and [itu] overrides are ignored
         {"DL1ABC", "DL", "EU"},
         // The file's '*' before a primary prefix is not part of it.
