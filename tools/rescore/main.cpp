@@ -5,6 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "contest_run.h"
 #include "log_scoring.h"
 #include "options.h"
@@ -27,6 +32,10 @@ bool IsSingleLog(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(_WIN32)
+    // The plug-in's texts already end their lines in CR LF: pass its bytes on.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     Options options;
     const std::string problem = ParseOptions(argc, argv, options);
     if (options.help) {
