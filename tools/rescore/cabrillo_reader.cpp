@@ -32,7 +32,7 @@ std::string ReadQsoFields(const std::vector<std::string>& tokens, LogQso& qso) {
     qso.rstSent = tokens[at++];
     qso.sentClubSuffix = HasClubSuffix(tokens[at]);
     qso.exchangeSent = SerialOf(tokens[at++]);
-    if (at < tokens.size() && tokens[at] == kClubSuffix) {
+    if (at < tokens.size() && tokens[at] == kClubSuffixText) {
         qso.sentClubSuffix = true;
         ++at;
     }
@@ -44,9 +44,9 @@ std::string ReadQsoFields(const std::vector<std::string>& tokens, LogQso& qso) {
     qso.rstReceived = tokens[at++];
     if (at < tokens.size())
         qso.exchangeReceived = tokens[at++];
-    if (at < tokens.size() && tokens[at] == kClubSuffix) {
+    if (at < tokens.size() && tokens[at] == kClubSuffixText) {
         qso.exchangeReceived += " ";
-        qso.exchangeReceived += kClubSuffix;
+        qso.exchangeReceived += kClubSuffixText;
         ++at;
     }
     // One transmitter number may follow; anything more is a misread line.

@@ -106,12 +106,12 @@ std::optional<double> OleTimeOf(std::string_view date, std::string_view time) {
 }
 
 bool HasClubSuffix(std::string_view exchange) {
-    std::size_t at = exchange.find(kClubSuffix);
+    std::size_t at = exchange.find(kClubSuffixText);
     return at != std::string_view::npos && at != 0;
 }
 
 std::string SerialOf(std::string_view exchange) {
-    std::size_t at = exchange.find(kClubSuffix);
+    std::size_t at = exchange.find(kClubSuffixText);
     if (at == std::string_view::npos || at == 0)
         return TrimBlanks(exchange);
     return TrimBlanks(exchange.substr(0, at));

@@ -18,7 +18,7 @@ std::vector<std::string> SplitLines(const std::string& text);
 std::optional<double> OleTimeOf(std::string_view date, std::string_view time);
 
 // The club suffix that club members send after their serial number.
-inline constexpr std::string_view kClubSuffix = "KVZ";
+inline constexpr std::string_view kClubSuffixText = "KVZ";
 
 // "12KVZ" and "12 KVZ" carry the suffix, and so does a serial with the
 // suffix split off as its own token; "KVZ12" does not (as the plug-in reads it).
