@@ -36,9 +36,11 @@ void ProgressBar::Show(std::size_t done, std::size_t qsos) {
     const int filled = m_total == 0 ? width : static_cast<int>(width * done / m_total);
     const double seconds = Seconds();
     const double rate = seconds > 0 ? qsos / seconds : 0.0;
-    std::fprintf(stderr, "\r[%-*s] %zu/%zu %s  %.0f QSOs/s ", width,
+    // Logs of a contest: the QSOs scored so far as well.
+    const std::string scored = m_unit == "QSOs" ? "" : ", " + std::to_string(qsos) + " QSOs";
+    std::fprintf(stderr, "\r[%-*s] %zu/%zu %s%s  %.0f QSOs/s ", width,
                  std::string(static_cast<std::size_t>(filled), '#').c_str(), done, m_total,
-                 m_unit.c_str(), rate);
+                 m_unit.c_str(), scored.c_str(), rate);
     std::fflush(stderr);
 }
 
