@@ -10,6 +10,7 @@
 #include "plugin_library.h"
 #include "progress_bar.h"
 #include "qso_listing.h"
+#include "text_fields.h"
 #include "work_folder.h"
 
 namespace fs = std::filesystem;
@@ -35,7 +36,7 @@ LogFile ReadLog(const std::string& path, std::string& problem) {
         return ReadAdif(text);
     if (LooksLikeCabrillo(text))
         return ReadCabrillo(text);
-    if (text.find("<EOR>") != std::string::npos || text.find("<eor>") != std::string::npos)
+    if (UpperAscii(text).find("<EOR>") != std::string::npos)
         return ReadAdif(text);
     problem = "neither a Cabrillo log (no START-OF-LOG: or QSO: line) nor an ADIF file";
     return LogFile();
