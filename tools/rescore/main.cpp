@@ -53,5 +53,9 @@ int main(int argc, char** argv) {
         ScoreLogFile(options.inputs.front(), options, false, status);
         return status;
     }
+    if (!options.cabrilloPath.empty()) {
+        std::fputs("rescore: --cabrillo takes a single log\n", stderr);
+        return kExitUnreadable;
+    }
     return RunContest(options);
 }
