@@ -13,14 +13,14 @@ std::string TimeText(double oleTime) {
 std::string QsoListingText(const LogFile& log, const RunResult& run) {
     std::string text =
         PrintfText("%-5s %-15s %-5s %-7s %-12s %-6s %-3s %-9s %-16s %-5s %s\n", "line", "time",
-                   "band", "mode", "call", "prefix", "con", "received", "check", "exch", "logged");
+                   "band", "mode", "call", "prefix", "con", "received", "check", "valid", "logged");
     for (std::size_t at = 0; at < log.qsos.size() && at < run.outcomes.size(); ++at) {
         const LogQso& qso = log.qsos[at];
         const QsoOutcome& outcome = run.outcomes[at];
         AppendPrintf(text, "%5i %-15s %-5s %-7s %-12s %-6s %-3s %-9s %i %-14s %-5s %s\n", qso.line,
                      TimeText(qso.oleTime), qso.band, qso.mode, qso.call, outcome.entity.prefix,
                      outcome.entity.continent, qso.exchangeReceived, outcome.checkAnswer,
-                     CheckAnswerName(outcome.checkAnswer), outcome.exchangeValid ? "ok" : "bad",
+                     CheckAnswerName(outcome.checkAnswer), outcome.exchangeValid ? "yes" : "no",
                      outcome.added ? "yes" : "no (rejected)");
     }
     return text;

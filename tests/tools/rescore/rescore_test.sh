@@ -84,6 +84,20 @@ broken-lines)
     run "$work/out.txt" "$work/err.txt" --quiet --strict broken/G4XEX.cbr
     [ "$status" -eq 1 ] || fail "--strict: exit status $status, expected 1"
     ;;
+listing)
+    # A small log with one QSO of every kind: the summary, the bad-QSO file and
+    # the per-QSO listing as they come out, byte for byte.
+    run "$work/out.txt" "$work/err.txt" --quiet --host-version 2.21 --out "$(to_path "$work/out")" \
+        "$(to_path "$here/logs/listing.cbr")"
+    [ "$status" -eq 0 ] || fail "exit status $status"
+    same_bytes "$golden/listing_summary.txt" "$work/out/summary.txt" "summary.txt differs"
+    same_bytes "$golden/listing_summary.txt" "$work/out.txt" "the summary printed differs"
+    for file in qsos.txt qsos.csv BadQSO_StatsKVZDIGI_21_02_2026.txt; do
+        same_bytes "$golden/listing_$file" "$work/out/$file" "$file differs"
+    done
+    grep -q "listing.cbr: CLAIMED-SCORE 42, but the plug-in scores 64" "$work/err.txt" ||
+        fail "the wrong claimed score was not reported"
+    ;;
 unreadable)
     run "$work/out.txt" "$work/err.txt" --quiet missing/NOCALL.cbr
     [ "$status" -eq 2 ] || fail "exit status $status, expected 2"
