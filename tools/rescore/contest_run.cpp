@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -23,9 +24,15 @@ bool IsLogName(const fs::path& path) {
            extension == ".adif" || extension == ".txt";
 }
 
-// Each log's reports go to a folder of its own, named after the file.
-std::string LogOutFolder(const std::string& outFolder, const std::string& file) {
-    return (fs::path(outFolder) / fs::path(file).filename()).string();
+// Each log's reports go to a folder of its own, named after the file; a name
+// met before (the same file name in another folder) gets a number.
+std::string LogOutFolder(const std::string& outFolder, const std::string& file,
+                         std::map<std::string, int>& namesUsed) {
+    std::string name = fs::path(file).filename().string();
+    const int seen = namesUsed[name]++;
+    if (seen > 0)
+        name += "-" + std::to_string(seen + 1);
+    return (fs::path(outFolder) / name).string();
 }
 
 // A temporary folder for the children's result files, removed at the end.
@@ -90,6 +97,7 @@ int RunContest(const Options& options) {
     const std::vector<std::string> files = ContestLogFiles(options.inputs);
     ResultFolder results;
     std::vector<std::vector<std::string>> runs;
+    std::map<std::string, int> namesUsed;
     for (std::size_t at = 0; at < files.size(); ++at) {
         std::vector<std::string> arguments = SettingArguments(options);
         const std::string resultPath =
@@ -97,7 +105,7 @@ int RunContest(const Options& options) {
         arguments.insert(arguments.end(), {"--result", resultPath});
         if (!options.outFolder.empty())
             arguments.insert(arguments.end(),
-                             {"--out", LogOutFolder(options.outFolder, files[at])});
+                             {"--out", LogOutFolder(options.outFolder, files[at], namesUsed)});
         arguments.push_back(files[at]);
         runs.push_back(arguments);
     }

@@ -116,6 +116,13 @@ LogRow ScoreLogFile(const std::string& path, const Options& options, bool quietO
     if (!run.problem.empty())
         return fail(run.problem);
     row.call = run.stationCall;
+    // Points depend on the operator's continent: say when it is unknown.
+    if (run.stationCall.empty())
+        std::fprintf(stderr, "rescore: %s: no operator call in the log (use --call)\n",
+                     path.c_str());
+    else if (run.ownEntity.continent.empty())
+        std::fprintf(stderr, "rescore: %s: no country for the operator's call %s\n", path.c_str(),
+                     run.stationCall.c_str());
     row.numbers = ReadSummaryNumbers(run.summaryText);
     if (!row.numbers)
         return fail("the plug-in's summary has no totals");
