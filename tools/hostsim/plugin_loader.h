@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/plugin_exports.h"
+#include "support/plugin_api.h"
 
 // One exported function under each name the host may look it up by. The
 // declared name equals the alias except for the three renamed functions.
@@ -18,20 +19,6 @@ struct ExportNames {
 
 extern const ExportNames kExportNames[];
 extern const int kExportCount;
-
-struct PluginApi {
-    AddDataFn* addData = nullptr;
-    RemoveDataFn* removeData = nullptr;
-    ResetStatsFn* resetStats = nullptr;
-    CheckCallFn* checkCall = nullptr;
-    IsValidExchgFn* isValidExchg = nullptr;
-    GetExchgCountFn* getExchgCount = nullptr;
-    GetNumberOfSetsFn* getNumberOfSets = nullptr;
-    GetSetNameFn* getSetName = nullptr;
-    GetResultFn* getResult = nullptr;
-    SetupSetFn* setupSet = nullptr;
-    SetVersionFn* setVersion = nullptr;
-};
 
 class LoadedPlugin {
 public:

@@ -78,6 +78,7 @@ PluginLibrary::PluginLibrary(const std::string& path)
     Resolve(Lookup("GetNumberOfSets"), m_api.getNumberOfSets);
     Resolve(Lookup("GetSetName"), m_api.getSetName);
     Resolve(Lookup("GetResult0"), m_api.getResult);
+    Resolve(Lookup("SetupSet0"), m_api.setupSet);
     Resolve(Lookup("setVersion"), m_api.setVersion);
 }
 

@@ -6,19 +6,7 @@
 #include <string>
 
 #include "engine/plugin_exports.h"
-
-struct PluginApi {
-    AddDataFn* addData = nullptr;
-    RemoveDataFn* removeData = nullptr;
-    ResetStatsFn* resetStats = nullptr;
-    CheckCallFn* checkCall = nullptr;
-    IsValidExchgFn* isValidExchg = nullptr;
-    GetExchgCountFn* getExchgCount = nullptr;
-    GetNumberOfSetsFn* getNumberOfSets = nullptr;
-    GetSetNameFn* getSetName = nullptr;
-    GetResultFn* getResult = nullptr;
-    SetVersionFn* setVersion = nullptr;
-};
+#include "support/plugin_api.h"
 
 class PluginLibrary {
 public:
