@@ -26,6 +26,8 @@
 //   hostsim unload-host-running, unload-host-registered, unload-host-absent
 //                           FreeLibrary with the Setup window open; the host
 //                           lives on 3 s and checks the window and thread gone
+//   hostsim unload-during-host-call  FreeLibrary while the UI thread waits for
+//                           the busy host to answer a mode click
 //   hostsim unload-cycles   100 load, reset, unload cycles: handles and memory flat
 //   hostsim export-unwritable-settings  an export's reset starts no UI thread
 //                           when the settings file cannot be written
@@ -83,6 +85,7 @@ const Scenario kScenarios[] = {
     {"unload-host-running", RunUnloadHostRunning},
     {"unload-host-registered", RunUnloadHostRegistered},
     {"unload-host-absent", RunUnloadHostAbsent},
+    {"unload-during-host-call", RunUnloadDuringHostCall},
     {"unload-cycles", RunUnloadCycles},
     {"export-unwritable-settings", RunExportUnwritableSettings},
     {"cabrillo-dialog", RunCabrilloDialog},

@@ -54,6 +54,8 @@ void RunExitWithSetupOpen(LoadedPlugin& plugin);
 void RunUnloadHostRunning(LoadedPlugin& plugin);
 void RunUnloadHostRegistered(LoadedPlugin& plugin);
 void RunUnloadHostAbsent(LoadedPlugin& plugin);
+// FreeLibrary while the UI thread waits for the busy host to answer a click.
+void RunUnloadDuringHostCall(LoadedPlugin& plugin);
 // Many load, reset, unload cycles: handles and memory stay flat.
 void RunUnloadCycles(LoadedPlugin& plugin);
 // An export's reset starts no UI thread when the settings cannot be written.

@@ -21,6 +21,7 @@
 #include "scenarios/cabrillo_session.h"
 #include "scenarios/scenarios.h"
 #include "scenarios/setup_session.h"
+#include "scenarios/ui_common.h"
 #include "setup_window.h"
 #include "ui_driver.h"
 
@@ -204,6 +205,38 @@ void RunUnloadHostRegistered(LoadedPlugin& plugin) {
 
 void RunUnloadHostAbsent(LoadedPlugin& plugin) {
     UnloadCases(plugin, HostObject::notInstalled);
+}
+
+// The operator clicks a mode button while the host's thread is busy, so the
+// plug-in's UI thread waits inside its call to the host; then the host
+// unloads the plug-in from that same thread. The unload answers the pending
+// call, the UI thread finishes its click and leaves.
+void RunUnloadDuringHostCall(LoadedPlugin& plugin) {
+    plugin.Unload();
+    SetupSession session("unload-during-host-call");
+    Check(session.host.StartRunning(), "the host is running");
+    LoadedPlugin again;
+    HWND setup = session.ResetAndWaitForSetup(again);
+    if (setup == nullptr) {
+        return;
+    }
+    WaitForCommands(session.host, 2, 5000);
+    const std::size_t before = session.host.Commands().size();
+    HANDLE uiThread = OpenThread(SYNCHRONIZE, FALSE, GetWindowThreadProcessId(setup, nullptr));
+    PostButtonClick(setup, setup_item::kBpsk63);
+    Sleep(500);  // busy: the click's first command waits for this thread
+    DWORD elapsed = TimedUnload(again);
+    Check(elapsed < kUnloadLimitMs,
+          "FreeLibrary with a call to the host pending returns within 1 s (" +
+              std::to_string(elapsed) + " ms)");
+    PumpMessagesFor(kAliveAfterMs);
+    CheckCommandsSince(session.host, before, {"<MODE:BPSK31>", "<BAUDRATE:63>"},
+                       "the click's commands reached the host, the pending one during the unload");
+    Check(!IsWindow(setup) && FindSetupWindow() == nullptr,
+          "3 s later no window of the plug-in is left");
+    Check(PumpUntilSignalled(uiThread, 3000), "the plug-in's UI thread has ended");
+    CloseHandle(uiThread);
+    CheckHostReleased(session.host);
 }
 
 // Load, reset with the Setup window shown, unload: many times in one host
