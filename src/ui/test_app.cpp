@@ -24,9 +24,15 @@ public:
         // so the module may go while it runs. A new window's own first loads
         // are over before ResetStats0 returns, and a call the UI thread makes
         // to the host meanwhile is answered while we wait.
-        StopUiThreadWithin(kUnloadLimitMs, UiThreadWait::untilSignalled);
+        m_uiThreadLetGo = StopUiThreadWithin(kUnloadLimitMs, UiThreadWait::untilSignalled);
         return CWinApp::ExitInstance();
     }
+
+    // Whether the last exit found no UI thread still running this module's code.
+    bool UiThreadLetGo() const { return m_uiThreadLetGo; }
+
+private:
+    bool m_uiThreadLetGo = true;
 };
 
 CTestApp theApp;
@@ -43,7 +49,9 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved
             // already ended the UI thread: there is nothing to close or wait for.
             if (reserved == nullptr) {
                 theApp.ExitInstance();
-                ReleaseRuntimeRecordsOnUnload();
+                if (theApp.UiThreadLetGo()) {
+                    ReleaseRuntimeRecordsOnUnload();
+                }
             }
             return TRUE;
         default:
