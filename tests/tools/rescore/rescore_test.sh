@@ -75,6 +75,21 @@ round-trip)
     awk '{ if ($1 == "QSO:") $8 = ""; print }' "$work/second.cbr" >"$work/second.lines"
     same_bytes "$work/first.lines" "$work/second.lines" "second export differs"
     ;;
+dll-export)
+    # The Cabrillo log that the real Stats.dll exported under Wine (the demo
+    # scenario's, in $RESCORE_DLL_EXPORT), rescored, gives the summary the DLL
+    # gave the host before exporting, but for the refused QSOs, which an
+    # export never holds.
+    exported=${RESCORE_DLL_EXPORT:?set it to the output folder of the demo scenario}
+    [ -f "$exported/DF7HSA.cbr" ] && [ -f "$exported/summary.txt" ] ||
+        fail "no export of the real DLL in $exported: the demo scenario has not run"
+    run "$work/out.txt" "$work/err.txt" --quiet "$(to_path "$exported/DF7HSA.cbr")"
+    [ "$status" -eq 0 ] || fail "exit status $status"
+    grep -v "^Bad QSO" "$exported/summary.txt" >"$work/host.kept"
+    grep -v "^Bad QSO" "$work/out.txt" >"$work/rescored.kept"
+    same_bytes "$work/host.kept" "$work/rescored.kept" "the rescored export scores differently"
+    grep -q "^Bad QSO.* 0" "$work/out.txt" || fail "the export held refused QSOs"
+    ;;
 broken-lines)
     # Each broken line is reported with its number and reason; the rest scores.
     run "$work/out.txt" "$work/err.txt" --quiet broken/G4XEX.cbr
