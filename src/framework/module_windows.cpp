@@ -7,7 +7,9 @@
 namespace {
 
 struct Detaching {
-    std::vector<HWND> ownTopLevel;
+    HWND* own;
+    std::size_t capacity;
+    std::size_t count;
 };
 
 bool IsDialog(HWND window) {
@@ -44,8 +46,8 @@ BOOL CALLBACK DetachTopLevel(HWND window, LPARAM parameter) {
     auto* detaching = reinterpret_cast<Detaching*>(parameter);
     // Children first: the parent's own procedure may still be running them.
     EnumChildWindows(window, DetachChild, 0);
-    if (DetachWindow(window)) {
-        detaching->ownTopLevel.push_back(window);
+    if (DetachWindow(window) && detaching->count < detaching->capacity) {
+        detaching->own[detaching->count++] = window;
     }
     return TRUE;
 }
@@ -63,8 +65,8 @@ bool IsInThisModule(const void* address) {
     return at >= base && at < base + nt->OptionalHeader.SizeOfImage;
 }
 
-std::vector<HWND> DetachThreadWindowsFromModule(DWORD threadId) {
-    Detaching detaching;
+std::size_t DetachThreadWindowsFromModule(DWORD threadId, HWND* own, std::size_t capacity) {
+    Detaching detaching{own, capacity, 0};
     EnumThreadWindows(threadId, DetachTopLevel, reinterpret_cast<LPARAM>(&detaching));
-    return detaching.ownTopLevel;
+    return detaching.count;
 }

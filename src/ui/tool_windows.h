@@ -19,6 +19,6 @@ bool DxccWindowOpen();
 bool OpenDxccWindow();
 void CloseDxccWindow();
 
-// The UI thread is ending: frees both objects and forgets their windows,
-// which the thread's end destroys without calling this module.
+// The UI thread is ending: forgets both windows, which the thread's end
+// destroys without calling this module.
 void ForgetToolWindows();

@@ -94,15 +94,8 @@ bool WaitAnsweringHost(HANDLE* events, DWORD count, DWORD limitMs) {
     }
     ForgetToolWindows();
     std::array<HWND, 16> windows{};
-    std::size_t windowCount = 0;
-    {
-        std::vector<HWND> own = DetachThreadWindowsFromModule(GetCurrentThreadId());
-        for (HWND window : own) {
-            if (windowCount < windows.size()) {
-                windows[windowCount++] = window;
-            }
-        }
-    }
+    const std::size_t windowCount =
+        DetachThreadWindowsFromModule(GetCurrentThreadId(), windows.data(), windows.size());
     if (setup != nullptr) {
         setup->ForgetWindow();  // the system destroys it, after the signal
         delete setup;

@@ -28,6 +28,20 @@ struct LookupCase {
     const char* continent;
 };
 
+template <std::size_t N>
+void ExpectLookups(const CountryFile& countries, const LookupCase (&cases)[N]) {
+    for (const LookupCase& c : cases) {
+        std::optional<Entity> entity = LookUpCall(countries, c.call);
+        if (c.prefix == nullptr) {
+            EXPECT_FALSE(entity.has_value()) << c.call;
+            continue;
+        }
+        ASSERT_TRUE(entity.has_value()) << c.call;
+        EXPECT_EQ(entity->prefix, c.prefix) << c.call;
+        EXPECT_EQ(entity->continent, c.continent) << c.call;
+    }
+}
+
 TEST(CountryFile, LooksUpRealCallsAsLoggersDo) {
     const LookupCase cases[] = {
         // Longest prefix wins: UA is European Russia, UA9 Asiatic Russia.
@@ -54,16 +68,7 @@ TEST(CountryFile, LooksUpRealCallsAsLoggersDo) {
         {"dl1abc", "DL", "EU"},
         {"", nullptr, nullptr},
     };
-    for (const LookupCase& c : cases) {
-        std::optional<Entity> entity = LookUpCall(Shipped(), c.call);
-        if (c.prefix == nullptr) {
-            EXPECT_FALSE(entity.has_value()) << c.call;
-            continue;
-        }
-        ASSERT_TRUE(entity.has_value()) << c.call;
-        EXPECT_EQ(entity->prefix, c.prefix) << c.call;
-        EXPECT_EQ(entity->continent, c.continent) << c.call;
-    }
+    ExpectLookups(Shipped(), cases);
 }
 
 // The shipped file has no continent overrides today; other editions do.
@@ -77,15 +82,6 @@ TEST(CountryFile, AliasContinentOverridesWin) {
         {"TA2ABC", "TA", "AS"}, {"TA1ZZ", "TA", "EU"},        {"TA7ABC", "TA", "EU"},
         {"DL1ABC", "DL", "EU"}, {"ZZ1ABC", nullptr, nullptr},
     };
-    for (const LookupCase& c : cases) {
-        std::optional<Entity> entity = LookUpCall(countries, c.call);
-        if (c.prefix == nullptr) {
-            EXPECT_FALSE(entity.has_value()) << c.call;
-            continue;
-        }
-        ASSERT_TRUE(entity.has_value()) << c.call;
-        EXPECT_EQ(entity->prefix, c.prefix) << c.call;
-        EXPECT_EQ(entity->continent, c.continent) << c.call;
-    }
+    ExpectLookups(countries, cases);
 }
 }  // namespace
