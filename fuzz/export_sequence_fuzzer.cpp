@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "boundary/module_state.h"
 #include "engine/contest_state.h"
 #include "engine/log_index.h"
 #include "platform/posix/headless.h"
@@ -105,6 +106,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     const NativeApi api;
+    // Every input starts from a freshly loaded module, so a finding replays alone.
+    platform::headless::CloseSetupWindow();
+    {
+        std::lock_guard<std::mutex> hold(g_stateLock);
+        ResetModuleState();
+    }
     while (input.remaining_bytes() > 0) {
         Texts texts;
         switch (input.ConsumeIntegralInRange(0, 6)) {

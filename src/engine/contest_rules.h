@@ -8,8 +8,7 @@
 #include <string_view>
 #include <vector>
 
-unsigned char FoldCase1251(unsigned char c);
-bool EqualsIgnoreCase1251(std::string_view a, std::string_view b);
+#include "platform/case_fold_1251.h"
 
 class CContestRules {
 public:

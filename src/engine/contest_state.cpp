@@ -1,3 +1,6 @@
+// The contest state's definitions and their load-time values. A value added
+// here is also reset in ResetContestState, just below it.
+
 #include "engine/contest_state.h"
 
 std::mutex g_stateLock;
@@ -5,7 +8,6 @@ std::mutex g_stateLock;
 const CContestRules g_bands(kBandNames, kBandCount);
 const CContestRules g_modes(kModeNames, kModeCount);
 
-std::vector<CInfo> g_log;
 StringList g_workedBands;
 std::array<StringList, kBandCount> g_bandRows;
 std::array<StringList, kMultiplierListCount> g_multipliers;
@@ -28,6 +30,24 @@ std::string g_badQsoFile;
 const std::string g_iniSection = "Settings";
 const std::string g_iniFile = "Plugins\\KVZ-DIGI.ini";
 
-Setup* g_setup = nullptr;
-Multiplier* g_statsWindow = nullptr;
-Multiplier_Mult* g_dxccWindow = nullptr;
+void ResetContestState() {
+    ClearLog();
+    g_workedBands.clear();
+    for (StringList& row : g_bandRows)
+        row.clear();
+    for (StringList& list : g_multipliers)
+        list.clear();
+    g_clubMember = 0;
+    g_htmlResult = 0;
+    g_exportMode = 0;
+    g_russianUi = 0;
+    g_badQsoCount = 0;
+    g_updatePending = 1;
+    g_stationCall.clear();
+    g_ownContinent.clear();
+    g_startDayMonth.clear();
+    g_startYear.clear();
+    g_endDate.clear();
+    g_hostVersion.clear();
+    g_badQsoFile.clear();
+}

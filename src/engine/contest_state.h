@@ -10,11 +10,8 @@
 
 #include "engine/bands_modes.h"
 #include "engine/contest_rules.h"
+#include "engine/log_index.h"
 #include "engine/qso_record.h"
-
-class Setup;
-class Multiplier;
-class Multiplier_Mult;
 
 using StringList = std::vector<std::string>;
 
@@ -23,7 +20,6 @@ extern std::mutex g_stateLock;
 extern const CContestRules g_bands;  // accepted bands, from kBandNames
 extern const CContestRules g_modes;  // accepted modes, from kModeNames
 
-extern std::vector<CInfo> g_log;                       // every QSO taken, in order of arrival
 extern StringList g_workedBands;                       // distinct band texts in order of first use
 extern std::array<StringList, kBandCount> g_bandRows;  // statistics rows: label + 4 cells
 extern std::array<StringList, kMultiplierListCount> g_multipliers;  // band * 2 + mode
@@ -46,7 +42,6 @@ extern std::string g_badQsoFile;
 extern const std::string g_iniSection;  // "Settings"
 extern const std::string g_iniFile;     // "Plugins\KVZ-DIGI.ini"
 
-// Windows of the UI thread; null while not open.
-extern Setup* g_setup;
-extern Multiplier* g_statsWindow;
-extern Multiplier_Mult* g_dxccWindow;
+// Every value above back to what it is when the module has just loaded, the
+// log and its indexes included. The caller holds g_stateLock.
+void ResetContestState();

@@ -1,10 +1,11 @@
 #include "engine/log_index.h"
 
-#include "engine/contest_state.h"
-
 LogIndex g_logIndex;
 
 namespace {
+// The log itself; everyone else sees it through the read-only g_log.
+std::vector<CInfo> g_logEntries;
+
 // Texts from the host never hold a NUL, so it separates the parts of a key.
 std::string Key(std::string_view a, std::string_view b, std::string_view c) {
     std::string key;
@@ -13,6 +14,8 @@ std::string Key(std::string_view a, std::string_view b, std::string_view c) {
     return key;
 }
 }  // namespace
+
+const std::vector<CInfo>& g_log = g_logEntries;
 
 void LogIndex::Count(std::unordered_map<std::string, std::size_t>& counts, std::string key,
                      bool add) {
@@ -50,16 +53,16 @@ bool LogIndex::HasPrefix(std::string_view band, std::string_view mode,
 }
 
 void AppendToLog(const CInfo& qso) {
-    g_log.push_back(qso);
+    g_logEntries.push_back(qso);
     g_logIndex.Add(qso);
 }
 
 void RemoveFromLog(std::size_t position) {
-    g_logIndex.Remove(g_log[position]);
-    g_log.erase(g_log.begin() + static_cast<std::ptrdiff_t>(position));
+    g_logIndex.Remove(g_logEntries[position]);
+    g_logEntries.erase(g_logEntries.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
 void ClearLog() {
-    g_log.clear();
+    g_logEntries.clear();
     g_logIndex.Clear();
 }

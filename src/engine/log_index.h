@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/qso_record.h"
 
@@ -29,6 +30,9 @@ private:
     std::unordered_map<std::string, std::size_t> m_prefixes;
 };
 
+// Every QSO taken, in order of arrival. Read-only to everyone: only the
+// functions below change it, keeping the indexes in step.
+extern const std::vector<CInfo>& g_log;
 extern LogIndex g_logIndex;
 
 // The only ways g_log changes.

@@ -1,8 +1,8 @@
 #pragma once
 // What the host asks of the engine, one plain function per export. The
 // exports turn null texts into empty ones and hold g_stateLock around every
-// call here, except ResetContest, which takes the lock itself because it must
-// let go of it while a dialog is open or the UI thread is being replaced.
+// call here. A reset is composed at the boundary (its header dialog and the
+// UI thread come between the engine's steps).
 
 #include <cstdint>
 #include <string_view>
@@ -56,6 +56,3 @@ struct ResetArguments {
     std::string_view ownDxccPrefix;
     std::string_view ownContinent;
 };
-
-// Starts a new run; always 1. Takes g_stateLock itself.
-int ResetContest(const ResetArguments& reset);

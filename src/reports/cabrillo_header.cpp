@@ -5,8 +5,8 @@
 
 #include "engine/contest_state.h"
 #include "engine/settings.h"
+#include "platform/cabrillo_header_values.h"
 #include "platform/platform.h"
-#include "reports/cabrillo_header_values.h"
 #include "reports/cabrillo_log.h"
 
 namespace {

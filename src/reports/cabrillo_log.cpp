@@ -3,12 +3,20 @@
 #include "engine/contest_state.h"
 #include "engine/text_file.h"
 #include "reports/printf_text.h"
-#include "reports/score_summary.h"
 
 CabrilloLog g_cabrillo;
+std::int32_t g_claimedScore = 0;
 
 namespace {
 const char kLineEnd[] = "\r\n";
+
+const char* ModeCode(const std::string& mode) {
+    if (mode == "RTTY")
+        return "RY";
+    if (mode == "BPSK63")
+        return "PS";
+    return "??";
+}
 
 bool EndsWithLineEnd(const std::string& text) {
     return text.size() >= 2 && text.compare(text.size() - 2, 2, kLineEnd) == 0;
@@ -69,6 +77,17 @@ std::string CabrilloLog::Write() {
     if (!problem.empty())
         return "File not produced: " + fileName + "\r\n(" + problem + ")";
     return "File produced: " + fileName;
+}
+
+std::string CabrilloLog::Export(const std::vector<CInfo>& log) {
+    qsoLines.clear();
+    qsoLines.reserve(log.size());
+    for (const CInfo& entry : log) {
+        AddQsoLine(entry.call, static_cast<std::int32_t>(entry.frequencyKhz), ModeCode(entry.mode),
+                   &entry.time, entry.rstSent, entry.exchangeSent, entry.rstReceived,
+                   entry.exchangeReceived);
+    }
+    return Write();
 }
 
 std::string CabrilloLog::ReplaceAll(std::string text, const std::string& from,

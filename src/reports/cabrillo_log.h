@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/qso_record.h"
 #include "framework/ole_date_time.h"
 
 class CabrilloLog {
@@ -46,6 +47,10 @@ public:
     // complete. The caller holds g_stateLock.
     std::string Write();
 
+    // Every entry of the log, duplicates too, as the file's QSO lines, then
+    // Write. The caller holds g_stateLock.
+    std::string Export(const std::vector<CInfo>& log);
+
     // Loads the remembered header, shows the header dialog and keeps what the
     // operator confirms: 1 after OK, 0 otherwise. Takes g_stateLock itself and
     // lets go of it while the dialog is open.
@@ -57,3 +62,5 @@ public:
 };
 
 extern CabrilloLog g_cabrillo;
+// The latest score of the summary, which the header claims.
+extern std::int32_t g_claimedScore;

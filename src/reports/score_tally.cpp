@@ -5,9 +5,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/contest_state.h"
-#include "engine/text_file.h"
-
 namespace {
 // Band texts are padded with leading zeros to this width before they are
 // compared, so that "160m" sorts as a longer wavelength than "80m".
@@ -20,32 +17,15 @@ std::string BandSortKey(const std::string& band) {
 }
 
 // Descending, by exchanging pairs in place: longest wavelength first.
-void SortWorkedBands() {
-    const std::size_t count = g_workedBands.size();
+std::vector<std::string> SortedBands(std::vector<std::string> bands) {
+    const std::size_t count = bands.size();
     for (std::size_t i = 0; i + 1 < count; ++i) {
         for (std::size_t j = i + 1; j < count; ++j) {
-            if (BandSortKey(g_workedBands[i]) < BandSortKey(g_workedBands[j]))
-                std::swap(g_workedBands[i], g_workedBands[j]);
+            if (BandSortKey(bands[i]) < BandSortKey(bands[j]))
+                std::swap(bands[i], bands[j]);
         }
     }
-}
-
-// Lines of the bad-QSO file that list a rejected QSO: neither the title (it
-// carries "UBN") nor a duplicate line counts.
-int CountRejectedQsos() {
-    const std::optional<std::vector<std::string>> lines = ReadLines(g_badQsoFile);
-    if (!lines)
-        return 0;
-    int count = 0;
-    for (const std::string& line : *lines) {
-        const std::size_t dupe = line.find("DUPE");
-        const std::size_t ubn = line.find("UBN");
-        const bool excluded =
-            (dupe != std::string::npos && dupe > 0) || (ubn != std::string::npos && ubn > 0);
-        if (!excluded)
-            ++count;
-    }
-    return count;
+    return bands;
 }
 
 // Days on one straight scale: before 30 December 1899 the stored value
@@ -89,19 +69,32 @@ int QsoPoints(const CInfo& entry, bool operatorIsMember, const std::string& ownC
     return entry.continent == ownContinent ? 1 : 2;
 }
 
-ScoreTally TallyScore() {
+int CountRejectedQsos(const std::vector<std::string>& lines) {
+    int count = 0;
+    for (const std::string& line : lines) {
+        const std::size_t dupe = line.find("DUPE");
+        const std::size_t ubn = line.find("UBN");
+        const bool excluded =
+            (dupe != std::string::npos && dupe > 0) || (ubn != std::string::npos && ubn > 0);
+        if (!excluded)
+            ++count;
+    }
+    return count;
+}
+
+ScoreTally TallyScore(const TallyInput& input) {
     ScoreTally tally;
-    SortWorkedBands();
-    g_badQsoCount = CountRejectedQsos();
-    tally.badQsos = g_badQsoCount;
+    tally.bandOrder = SortedBands(input.workedBands);
+    tally.badQsos = input.badQsoLines != nullptr ? CountRejectedQsos(*input.badQsoLines) : 0;
 
     // One walk of the log sorts the entries into their band rows.
-    const std::size_t rowCount = g_workedBands.size();
+    const std::vector<std::string>& bands = tally.bandOrder;
+    const std::size_t rowCount = bands.size();
     std::unordered_map<std::string_view, std::size_t> rowOfBand;
     for (std::size_t row = 0; row < rowCount; ++row)
-        rowOfBand.emplace(g_workedBands[row], row);
+        rowOfBand.emplace(bands[row], row);
     std::vector<std::vector<const CInfo*>> entriesOfRow(rowCount);
-    for (const CInfo& entry : g_log) {
+    for (const CInfo& entry : input.log) {
         if (entry.call.empty())
             continue;
         const auto found = rowOfBand.find(entry.band);
@@ -109,26 +102,30 @@ ScoreTally TallyScore() {
             entriesOfRow[found->second].push_back(&entry);
     }
 
-    const CInfo* last = g_log.empty() ? nullptr : &g_log.back();
-    const bool countRates = g_exportMode == 0;
-    const bool operatorIsMember = g_clubMember != 0;
+    const CInfo* last = input.log.empty() ? nullptr : &input.log.back();
+    const bool countRates = input.countRates;
+    const bool operatorIsMember = input.operatorIsMember;
     int bandIndex = 0;
     int modeIndex = 0;  // the last recognised mode, carried from row to row
     for (std::size_t row = 0; row < rowCount; ++row) {
         BandTally band;
-        band.band = g_workedBands[row];
+        band.band = bands[row];
         bandIndex = BandIndexOfRow(band.band, bandIndex);
-        StringList* lists[2] = {&g_multipliers[MultiplierListIndex(bandIndex, 0)],
-                                &g_multipliers[MultiplierListIndex(bandIndex, 1)]};
-        lists[0]->clear();
-        lists[1]->clear();
+        // A later row of the same lists starts them over.
+        std::vector<std::string>* lists[2];
+        for (int mode = 0; mode < 2; ++mode) {
+            std::optional<std::vector<std::string>>& list =
+                tally.multiplierLists[MultiplierListIndex(bandIndex, mode)];
+            list.emplace();
+            lists[mode] = &*list;
+        }
         std::unordered_set<std::string_view> counted[2];
 
         for (const CInfo* entry : entriesOfRow[row]) {
             band.dupes += entry->dupe;
             if (entry->invalid != 0)
                 continue;
-            const int points = QsoPoints(*entry, operatorIsMember, g_ownContinent);
+            const int points = QsoPoints(*entry, operatorIsMember, input.ownContinent);
             ++band.qsos;
             band.points += points;
             if (entry->band == last->band) {

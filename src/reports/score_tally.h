@@ -3,10 +3,13 @@
 // forms of the summary, the plain text and the HTML page, are laid out from
 // one tally.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/bands_modes.h"
 #include "engine/qso_record.h"
 
 struct BandTally {
@@ -19,8 +22,24 @@ struct BandTally {
     int dupes = 0;
 };
 
+// What the tally counts. It reads these and nothing else.
+struct TallyInput {
+    const std::vector<CInfo>& log;
+    const std::vector<std::string>& workedBands;  // distinct band texts, in any order
+    // The bad-QSO file's lines; null when it cannot be read.
+    const std::vector<std::string>* badQsoLines = nullptr;
+    bool operatorIsMember = false;
+    std::string ownContinent;
+    bool countRates = true;  // false in export mode: the rate figures stay 0
+};
+
 struct ScoreTally {
     std::vector<BandTally> rows;  // every worked band, longest wavelength first
+    // The worked bands in the order of the rows.
+    std::vector<std::string> bandOrder;
+    // The multiplier lists of the worked bands, rebuilt from the log, by list
+    // index (band * 2 + mode); the lists of bands not worked are not counted.
+    std::array<std::optional<std::vector<std::string>>, kMultiplierListCount> multiplierLists;
     BandTally total;
     int badQsos = 0;  // rejected QSOs listed in the bad-QSO file
     std::int32_t score = 0;
@@ -35,7 +54,9 @@ struct ScoreTally {
 // What one log entry earns, given the operator's membership and continent.
 int QsoPoints(const CInfo& entry, bool operatorIsMember, const std::string& ownContinent);
 
-// Counts everything from g_log. Also puts g_workedBands in the order of the
-// summary, rebuilds the multiplier lists of every worked band and recounts
-// g_badQsoCount. The caller holds g_stateLock.
-ScoreTally TallyScore();
+// Lines of the bad-QSO file that list a rejected QSO: neither the title (it
+// carries "UBN") nor a duplicate line counts.
+int CountRejectedQsos(const std::vector<std::string>& lines);
+
+// Counts everything the summary shows, in one walk of the log.
+ScoreTally TallyScore(const TallyInput& input);

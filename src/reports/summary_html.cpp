@@ -1,4 +1,3 @@
-#include "engine/contest_state.h"
 #include "reports/printf_text.h"
 #include "reports/summary_layout.h"
 
@@ -53,13 +52,13 @@ std::string Escaped(const std::string& text) {
 }
 }  // namespace
 
-std::string HtmlSummary(const ScoreTally& tally) {
+std::string HtmlSummary(const ScoreTally& tally, const SummaryHeading& heading) {
     std::string page = g_htmlHead;
     // The first letter of "Contest" is the Cyrillic capital Es (0xD1 in code
     // page 1251), as the contest's own title has it.
-    const std::string title =
-        PrintfText("   KVZ DIGI \xD1ontest %s-%s", Escaped(g_startDayMonth), Escaped(g_endDate));
-    AppendPrintf(page, g_htmlTitle, title, Escaped(g_stationCall));
+    const std::string title = PrintfText("   KVZ DIGI \xD1ontest %s-%s",
+                                         Escaped(heading.startDayMonth), Escaped(heading.endDate));
+    AppendPrintf(page, g_htmlTitle, title, Escaped(heading.stationCall));
     AppendPrintf(page, g_htmlHeaderRow, "Band", "QSOs", "Points", "DXCC", "RTTY", "BPSK63");
     for (const BandTally& row : tally.rows) {
         if (row.qsos > 0) {

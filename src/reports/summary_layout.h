@@ -9,9 +9,16 @@
 // Ends both forms; has no line end.
 extern const char kCreditFooter[];
 
+// The run's texts above the table.
+struct SummaryHeading {
+    std::string startDayMonth;  // "%d.%m" of the contest start
+    std::string endDate;        // "%d.%m.%Y" of the contest end
+    std::string stationCall;
+};
+
 // The plain text. The rate block comes only outside export mode and when the
 // log has entries.
-std::string PlainSummary(const ScoreTally& tally, bool withRates);
+std::string PlainSummary(const ScoreTally& tally, const SummaryHeading& heading, bool withRates);
 
 // The HTML page; its rate rows are always there.
-std::string HtmlSummary(const ScoreTally& tally);
+std::string HtmlSummary(const ScoreTally& tally, const SummaryHeading& heading);

@@ -1,14 +1,13 @@
-#include "engine/contest_state.h"
 #include "reports/printf_text.h"
 #include "reports/summary_layout.h"
 
 const char kCreditFooter[] = "Scored by Stats.dll, the KVZ DIGI Contest plug-in";
 
-std::string PlainSummary(const ScoreTally& tally, bool withRates) {
+std::string PlainSummary(const ScoreTally& tally, const SummaryHeading& heading, bool withRates) {
     std::string text = PrintfText(
         "\tKVZ DX Contest %s-%s \r\n\t\tContestant: %s\r\n"
         "Band\tQSOs\tPoints\tDXCC\tRTTY\tBPSK63\r\n",
-        g_startDayMonth, g_endDate, g_stationCall);
+        heading.startDayMonth, heading.endDate, heading.stationCall);
     for (const BandTally& row : tally.rows) {
         if (row.qsos > 0) {
             AppendPrintf(text, "%s\t %i\t %i\t %i\t %i\t %i\r\n", row.band, row.qsos, row.points,

@@ -15,7 +15,7 @@
 #include "ui/setup_texts.h"
 #include "ui/tool_windows.h"
 #include "ui/ui_state.h"
-#include "ui/ui_thread.h"
+#include "ui/ui_thread_signals.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "ui/tool_windows.h"
 
 #include "engine/contest_state.h"
+#include "ui/ui_state.h"
 
 // Neither window class exists yet, so g_statsWindow and g_dxccWindow are never
 // set: opening fails and there is nothing to close.

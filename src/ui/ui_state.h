@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "engine/contest_state.h"
+#include "ui/ui_windows.h"
 
 // The user message that asks the Setup window to refresh every window.
 constexpr UINT WM_WINDOW_UPDATE = WM_USER + 500;

@@ -7,11 +7,13 @@
 #include "engine/contest_state.h"
 #include "framework/callback_depth.h"
 #include "framework/module_windows.h"
+#include "platform/platform.h"
 #include "ui/host_link.h"
 #include "ui/setup_window.h"
 #include "ui/thread_exit.h"
 #include "ui/tool_windows.h"
 #include "ui/ui_state.h"
+#include "ui/ui_thread_signals.h"
 
 // How the UI thread ends, and why no code of this module can run on it once
 // the module is unmapped.
@@ -48,20 +50,8 @@ constexpr UINT WM_UI_THREAD_LEAVE = WM_APP + 20;
 HANDLE g_uiThreadFinished = nullptr;
 HANDLE g_uiThread = nullptr;
 
-// UI thread only: set once the Setup window is up and its start-up is over.
-HANDLE g_uiThreadReady = nullptr;
 // UI thread only: handed over by the starter, set as the thread's last signal.
 HANDLE g_uiThreadSignal = nullptr;
-
-// Under g_stateLock: the Setup window's handle while it exists.
-HWND g_setupWindow = nullptr;
-
-// Set by whoever wants the running UI thread to end (another thread, or the
-// Setup window's Esc); read by the UI thread after every outermost callback.
-std::atomic<bool> g_leaveRequested{false};
-
-// UI thread only.
-bool g_comInitialised = false;
 
 struct ThreadStart {
     HANDLE ready;     // the thread's own handle of the starter's "window is up"
@@ -225,31 +215,22 @@ int UiThreadMain() {
     return 0;
 }
 
-bool SetupWindowRunning() {
+namespace platform {
+
+void StartUiThread() {
+    ::StartUiThread();
+}
+
+void StopUiThread() {
+    ::StopUiThread();
+}
+
+bool UiThreadRunning() {
     return g_setup != nullptr;
 }
 
-bool PostToSetupWindow(UINT message) {
-    return g_setupWindow != nullptr && PostMessageW(g_setupWindow, message, 0, 0) != FALSE;
+bool PostWindowUpdate() {
+    return g_setupWindow != nullptr && PostMessageW(g_setupWindow, WM_WINDOW_UPDATE, 0, 0) != FALSE;
 }
 
-bool PublishSetupWindow(HWND window) {
-    g_setupWindow = window;
-    return window == nullptr || !g_leaveRequested.load();
-}
-
-void RequestUiThreadEnd() {
-    g_leaveRequested.store(true);
-}
-
-void NoteComInitialised(bool initialised) {
-    g_comInitialised = initialised;
-}
-
-void NoteSetupWindowUp() {
-    if (g_uiThreadReady != nullptr) {
-        SetEvent(g_uiThreadReady);
-        CloseHandle(g_uiThreadReady);
-        g_uiThreadReady = nullptr;
-    }
-}
+}  // namespace platform

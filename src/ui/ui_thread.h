@@ -23,18 +23,3 @@ bool StopUiThreadWithin(DWORD limitMs, UiThreadWait until);
 // leaves before creating its window or the window could not be created.
 // Every other end of the thread leaves from inside the dialog loop.
 int UiThreadMain();
-
-// Whether a Setup window runs, and the message post to it. The caller holds g_stateLock.
-bool SetupWindowRunning();
-bool PostToSetupWindow(UINT message);
-
-// Called by the Setup window with g_stateLock held: its handle once created
-// (false then means "stopping: close at once"), null when it has gone.
-bool PublishSetupWindow(HWND window);
-// Called on the UI thread: it ends once the current callback has returned.
-void RequestUiThreadEnd();
-// Called on the UI thread when it has joined a COM apartment that it must leave at its end.
-void NoteComInitialised(bool initialised);
-// Called on the UI thread once the Setup window is shown and set up: the
-// starter may return.
-void NoteSetupWindowUp();

@@ -30,9 +30,6 @@ TEST(ContestState, StartsWithLoadTimeValues) {
     EXPECT_TRUE(g_badQsoFile.empty());
     EXPECT_TRUE(g_hostVersion.empty());
     EXPECT_TRUE(g_stationCall.empty());
-    EXPECT_EQ(g_setup, nullptr);
-    EXPECT_EQ(g_statsWindow, nullptr);
-    EXPECT_EQ(g_dxccWindow, nullptr);
 }
 
 CInfo FilledRecord() {

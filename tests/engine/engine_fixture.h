@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "boundary/module_state.h"
 #include "engine/contest_state.h"
 #include "engine/log_index.h"
 #include "platform/posix/headless.h"
-#include "reports/cabrillo_log.h"
-#include "reports/score_summary.h"
 #include "support/host_calls.h"
 #include "support/native_api.h"
 #include "support/temp_dir.h"
@@ -30,21 +29,7 @@ protected:
         // The state a freshly loaded module has, whatever earlier tests of
         // this process did.
         std::lock_guard<std::mutex> hold(g_stateLock);
-        ClearLog();
-        g_workedBands.clear();
-        g_updatePending = 1;
-        g_badQsoFile.clear();
-        g_hostVersion.clear();
-        g_russianUi = 0;
-        g_clubMember = 0;
-        g_exportMode = 0;
-        g_htmlResult = 0;
-        g_badQsoCount = 0;
-        for (StringList& list : g_multipliers)
-            list.clear();
-        g_cabrillo = CabrilloLog();
-        g_claimedScore = 0;
-        g_resultText.clear();
+        ResetModuleState();
     }
 
     static std::string BadQsoFile() {

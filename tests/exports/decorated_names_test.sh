@@ -3,7 +3,7 @@
 # name that its current signature gets in the platform's usual C++ ABI.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-def=$root/src/engine/Stats.def
+def=$root/src/boundary/Stats.def
 
 expected=$("$root/tools/decorated-names/derive" "$root")
 count=$(printf '%s\n' "$expected" | grep -c '=')

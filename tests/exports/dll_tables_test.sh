@@ -26,7 +26,7 @@ else
 fi
 
 exported=$(sed -n 's/^\t\[ *[0-9]*\] //p' <<<"$dump")
-names=$(sed -n 's/^    \([^=;]*\).*/\1/p' "$root/src/engine/Stats.def")
+names=$(sed -n 's/^    \([^=;]*\).*/\1/p' "$root/src/boundary/Stats.def")
 for name in $names CheckCallFunc0 StatsIsValidExchg0 StatsGetExchgCount0; do
     if grep -qxF "$name" <<<"$exported"; then
         verdict ok "exports $name"

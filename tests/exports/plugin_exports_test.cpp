@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "boundary/plugin_exports.h"
 #include "engine/contest_state.h"
-#include "engine/plugin_exports.h"
 #include "platform/posix/headless.h"
 
 extern "C" {

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "boundary/result_flow.h"
 #include "engine/engine_fixture.h"
 #include "reports/score_tally.h"
 
@@ -37,6 +38,6 @@ protected:
     // The numbers behind the summary, after a GetResult0 of the same log.
     static ScoreTally Tally() {
         std::lock_guard<std::mutex> hold(g_stateLock);
-        return TallyScore();
+        return TallyCurrentLog();
     }
 };

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/plugin_exports.h"
+#include "boundary/plugin_exports.h"
 #include "framework/ole_date_time.h"
 
 namespace host {

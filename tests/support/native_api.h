@@ -2,7 +2,7 @@
 // The exports of the statically linked core, as a table of pointers like the
 // one the host simulator fills from the real DLL.
 
-#include "engine/plugin_exports.h"
+#include "boundary/plugin_exports.h"
 
 extern "C" {
 AddDataFn AddData0;

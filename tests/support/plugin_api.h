@@ -3,7 +3,7 @@
 // loaded module: one table of function pointers, shared by the host
 // simulator and rescore.
 
-#include "engine/plugin_exports.h"
+#include "boundary/plugin_exports.h"
 
 struct PluginApi {
     AddDataFn* addData = nullptr;

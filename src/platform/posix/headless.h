@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/cabrillo_header_values.h"
+#include "platform/cabrillo_header_values.h"
 
 namespace platform::headless {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/contest_rules.h"
+#include "platform/case_fold_1251.h"
 #include "platform/platform.h"
 
 namespace platform {

@@ -1,5 +1,9 @@
-#include "reports/cabrillo_dialog.h"
+// The Cabrillo header dialog, modal on the host's thread when an export is
+// requested.
 
+#include "ui/cabrillo_dialog.h"
+
+#include "platform/platform.h"
 #include "resources/dialog_look.h"
 #include "resources/resource_ids.h"
 
@@ -30,3 +34,19 @@ void Cabrillo::DoDataExchange(CDataExchange* exchange) {
     DDX_Text(exchange, IDC_CABRILLO_SOAPBOX, m_values.soapBox);
     DDX_Text(exchange, IDC_CABRILLO_EMAIL, m_values.email);
 }
+
+namespace platform {
+
+bool ShowCabrilloDialog(CabrilloHeaderValues& values) {
+    Cabrillo dialog;
+    dialog.m_values = values;
+    // No window of ours to own it: like any dialog opened without a parent it
+    // belongs to the calling thread's active window, a window of the host.
+    if (dialog.DoModal(GetActiveWindow()) != IDOK) {
+        return false;
+    }
+    values = dialog.m_values;
+    return true;
+}
+
+}  // namespace platform

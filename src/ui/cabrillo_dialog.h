@@ -4,7 +4,7 @@
 // with its resource. Everything else is the base dialog's.
 
 #include "framework/dialog.h"
-#include "reports/cabrillo_header_values.h"
+#include "platform/cabrillo_header_values.h"
 
 class Cabrillo : public CDialog {
 public:

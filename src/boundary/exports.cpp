@@ -9,13 +9,14 @@
 #include <mutex>
 #include <type_traits>
 
-#include "engine/boundary.h"
+#include "boundary/boundary.h"
+#include "boundary/plugin_exports.h"
+#include "boundary/reset_flow.h"
+#include "boundary/result_flow.h"
 #include "engine/contest_state.h"
 #include "engine/exchange.h"
 #include "engine/identification.h"
-#include "engine/plugin_exports.h"
 #include "engine/qso_operations.h"
-#include "reports/score_summary.h"
 
 #if defined(_WIN32)
 #define STATS_EXPORT

@@ -1,5 +1,8 @@
 // The host starts over: at the start of the contest and whenever it rescans its
-// log, after which it replays every QSO through AddData0.
+// log, after which it replays every QSO through AddData0. Here is what the
+// engine does of a reset; the export request's header dialog comes between.
+
+#include "engine/contest_run.h"
 
 #include <array>
 #include <mutex>
@@ -9,10 +12,8 @@
 #include "engine/contest_state.h"
 #include "engine/host_version.h"
 #include "engine/log_index.h"
-#include "engine/qso_operations.h"
 #include "engine/settings.h"
 #include "platform/platform.h"
-#include "reports/cabrillo_log.h"
 
 namespace {
 // Operators with these own prefixes get the Russian texts.
@@ -54,6 +55,8 @@ void StartNewRun(const ResetArguments& reset) {
     g_exportMode = reset.exportRequest;
 }
 
+}  // namespace
+
 // The "Start" key alternates: a reset that starts the UI thread (or would, on
 // an old host) leaves "1", and the next one that finds "1" leaves "0" and
 // starts nothing. An export writes "1" first so that its reset starts
@@ -76,25 +79,19 @@ void ToggleUiThread(bool oldHost, bool exporting) {
         platform::StartUiThread();
     WriteSetting(kStartKey, "1");
 }
-}  // namespace
 
-int ResetContest(const ResetArguments& reset) {
-    bool oldHost;
-    {
-        std::lock_guard<std::mutex> hold(g_stateLock);
-        StartNewRun(reset);
-        oldHost = IsOneOf(g_hostVersion, kOldHostVersions);
-    }
-
-    if (reset.exportRequest != 0) {
-        // Modal on the host's thread; the answer changes nothing here.
-        g_cabrillo.EditHeader(std::string(reset.stationCall), &reset.start, &reset.end);
-        WriteSetting(kStartKey, "1");
-    }
-    ToggleUiThread(oldHost, reset.exportRequest != 0);
-
+bool BeginContestRun(const ResetArguments& reset) {
     std::lock_guard<std::mutex> hold(g_stateLock);
-    g_badQsoFile = BadQsoFileName(reset.end);
+    StartNewRun(reset);
+    return IsOneOf(g_hostVersion, kOldHostVersions);
+}
+
+void NoteExportRun() {
+    WriteSetting(kStartKey, "1");
+}
+
+void OpenBadQsoFile(const COleDateTime& end) {
+    std::lock_guard<std::mutex> hold(g_stateLock);
+    g_badQsoFile = BadQsoFileName(end);
     CreateBadQsoFile(g_badQsoFile);
-    return 1;
 }
