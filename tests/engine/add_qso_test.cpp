@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "engine/engine_fixture.h"
+#include "support/golden_file.h"
 
 namespace {
 
@@ -37,15 +40,19 @@ TEST_F(AddQsoTest, RejectedQsosAreReportedOnceWithTheFirstReason) {
         {"no sent", With([](host::Qso& q) { q.exchangeSent = ""; }), "   NO RX NUMBER !!!"},
     };
     host::ResetStats(m_api, {});
-    std::vector<std::string> expected = {"KVZ DIGI Contest UBN file "};
-    for (const RejectCase& c : cases) {
+    for (const RejectCase& c : cases)
         EXPECT_EQ(host::Add(m_api, c.qso), 0) << c.name;
-        const std::string band = c.qso.band != nullptr ? c.qso.band : "";
-        expected.push_back("QSO: 14080  " + std::string(c.qso.mode) +
-                           "  2018-11-14 1025  DL1AA  599  " + c.qso.exchangeSent +
-                           "  UA9XX  599  " + c.qso.exchangeReceived + c.reason);
+    // The title, then one line per case in order, each ending in its reason.
+    const std::vector<std::string> lines = BadQsoLines();
+    ASSERT_EQ(lines.size(), 1 + std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string& line = lines[1 + i];
+        const std::string reason = cases[i].reason;
+        EXPECT_TRUE(line.size() >= reason.size() &&
+                    line.compare(line.size() - reason.size(), reason.size(), reason) == 0)
+            << cases[i].name << ": " << line;
     }
-    EXPECT_EQ(BadQsoLines(), expected);
+    EXPECT_TRUE(MatchesGolden("engine/golden/rejected_qsos.txt", ReadWholeFile(BadQsoFile())));
     EXPECT_TRUE(Log().empty());
     std::lock_guard<std::mutex> hold(g_stateLock);
     EXPECT_TRUE(g_workedBands.empty());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_fixture.h"
+#include "support/golden_file.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(RemoveQsoTest, RemovingTheLastQsoEmptiesEveryMultiplierList) {
     }
     host::Remove(m_api, At("UA9XX", 14, 10, 25));
     EXPECT_TRUE(Log().empty());
-    EXPECT_EQ(BadQsoLines(), std::vector<std::string>{"KVZ DIGI Contest UBN file "});
+    EXPECT_TRUE(MatchesGolden("engine/golden/title_only.txt", ReadWholeFile(BadQsoFile())));
     std::lock_guard<std::mutex> hold(g_stateLock);
     for (const StringList& list : g_multipliers)
         EXPECT_TRUE(list.empty());
@@ -107,9 +108,7 @@ TEST_F(RemoveQsoTest, TheRewriteLeavesNoTemporaryFileAndKeepsCrLf) {
     host::Add(m_api, At("UA9XX", 14, 10, 26));
     host::Add(m_api, At("UA9XX", 14, 10, 27));
     host::Remove(m_api, At("UA9XX", 14, 10, 26));
-    EXPECT_EQ(ReadWholeFile(BadQsoFile()),
-              "KVZ DIGI Contest UBN file \r\n"
-              "QSO: 14080  RTTY  2018-11-14 1027  DL1AA  599  1  UA9XX  599  12   DUPE !!!\r\n");
+    EXPECT_TRUE(MatchesGolden("engine/golden/one_dupe_left.txt", ReadWholeFile(BadQsoFile())));
     EXPECT_FALSE(std::filesystem::exists(BadQsoFile() + ".tmp"));
 }
 

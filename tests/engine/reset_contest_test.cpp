@@ -5,6 +5,7 @@
 
 #include "engine/engine_fixture.h"
 #include "engine/settings.h"
+#include "support/golden_file.h"
 
 namespace {
 
@@ -151,8 +152,8 @@ TEST_F(ResetContestTest, BadQsoFileStartsWithTheTitleOnlyEveryRun) {
     host::Add(m_api, wrong);
     ASSERT_EQ(BadQsoLines().size(), 2u);
     host::ResetStats(m_api, {});
-    EXPECT_EQ(ReadWholeFile("BadQSO_StatsKVZDIGI_14_11_2018.txt"),
-              "KVZ DIGI Contest UBN file \r\n");
+    EXPECT_TRUE(MatchesGolden("engine/golden/title_only.txt",
+                              ReadWholeFile("BadQSO_StatsKVZDIGI_14_11_2018.txt")));
 }
 
 TEST_F(ResetContestTest, RussianTextsOnceARussianPrefixWasSeen) {

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "engine/settings.h"
 #include "reports/cabrillo_log.h"
 #include "reports/report_fixture.h"
+#include "support/golden_file.h"
 
 namespace {
 
@@ -33,61 +39,84 @@ protected:
     }
 };
 
-const char kHeaderEnd[] =
-    "NAME: \r\nADDRESS: \r\nADDRESS-CITY: \r\nADDRESS-POSTALCODE: \r\nADDRESS-COUNTRY: \r\n"
-    "EMAIL: \r\nSOAPBOX: \r\n";
+// A small log exported, and the whole Cabrillo file it gives, in reports/golden.
+struct CabrilloCase {
+    const char* name;
+    const char* callsign;
+    platform::headless::HeaderDialogAnswer answer;  // none: the header dialog is cancelled
+    const char* hostVersion;                        // empty: the host never said
+    std::vector<host::Qso> log;
+    const char* file;  // the file the export writes
+    const char* golden;
+};
 
-TEST_F(CabrilloTest, EmptyLogGivesTheHeaderAndTheEnd) {
-    StartExport("UA9XX");
-    EXPECT_EQ(Export(), "File produced: UA9XX.cbr");
-    EXPECT_EQ(ReadWholeFile("UA9XX.cbr"),
-              std::string("START-OF-LOG: 3.0\r\nCONTEST: KVZ-DIGI\r\nCALLSIGN: UA9XX\r\n"
-                          "CATEGORY-OPERATOR: SINGLE-OP\r\nCATEGORY-BAND: ALL\r\n"
-                          "CATEGORY-POWER: LOW\r\nCATEGORY-MODE: MIXED\r\nCATEGORY-OVERLAY: \r\n"
-                          "CLAIMED-SCORE: 0\r\nCREATED-BY: Zolt Zolt\r\n") +
-                  kHeaderEnd + "END-OF-LOG:\r\n");
+// A failing case names itself and its golden files.
+void PrintTo(const CabrilloCase& c, std::ostream* os) {
+    *os << c.name << " (" << c.golden << ")";
 }
 
-TEST_F(CabrilloTest, ConfirmedMultiOperatorLogInFull) {
-    StartExport("UA9XX", [](CabrilloHeaderValues& values) {
-        values.categoryOperator = "MULTI-OP";
-        values.categoryTransmitter = "ONE";
-        values.name = "Ivan";
-        values.soapBox = "first\r\nsecond";
-        return true;
-    });
-    {
-        std::lock_guard<std::mutex> hold(g_stateLock);
-        g_hostVersion = "2.20";
+class CabrilloGoldenTest : public CabrilloTest, public ::testing::WithParamInterface<CabrilloCase> {
+public:
+    static std::vector<CabrilloCase> Cases() {
+        host::Qso first = QsoAt("DL1ABC", "DL", "EU", "20m", "BPSK63", 12, 3);
+        first.frequencyHz = 14085000;
+        first.exchangeReceived = "005";
+        host::Qso second = QsoAt("JA1XX", "JA", "AS", "40m", "RTTY", 12, 10);
+        second.frequencyHz = 7035500;
+        return {
+            {"EmptyLogGivesTheHeaderAndTheEnd",
+             "UA9XX",
+             nullptr,
+             "",
+             {},
+             "UA9XX.cbr",
+             "reports/golden/empty_log.cbr"},
+            {"ConfirmedMultiOperatorLogInFull",
+             "UA9XX",
+             [](CabrilloHeaderValues& values) {
+                 values.categoryOperator = "MULTI-OP";
+                 values.categoryTransmitter = "ONE";
+                 values.name = "Ivan";
+                 values.soapBox = "first\r\nsecond";
+                 return true;
+             },
+             "2.20",
+             {first, second, second},  // a dupe is written like any other QSO
+             "UA9XX.cbr",
+             "reports/golden/multi_op_confirmed.cbr"},
+        };
     }
-    host::Qso first = QsoAt("DL1ABC", "DL", "EU", "20m", "BPSK63", 12, 3);
-    first.frequencyHz = 14085000;
-    first.exchangeReceived = "005";
-    Work(first);
-    host::Qso second = QsoAt("JA1XX", "JA", "AS", "40m", "RTTY", 12, 10);
-    second.frequencyHz = 7035500;
-    Work(second);
-    Work(second);  // a dupe is written like any other QSO
+};
 
-    EXPECT_EQ(Export(), "File produced: UA9XX.cbr");
-    EXPECT_EQ(ReadWholeFile("UA9XX.cbr"),
-              "START-OF-LOG: 3.0\r\nCONTEST: KVZ-DIGI\r\nCALLSIGN: UA9XX\r\n"
-              "CATEGORY-OPERATOR: MULTI-OP\r\nCATEGORY-TRANSMITTER: ONE\r\n"
-              "CLAIMED-SCORE: 6\r\nCREATED-BY: Zolt 2.20\r\n"
-              "NAME: Ivan\r\nADDRESS: \r\nADDRESS-CITY: \r\nADDRESS-POSTALCODE: \r\n"
-              "ADDRESS-COUNTRY: \r\nEMAIL: \r\nSOAPBOX: first\r\nSOAPBOX: second\r\n"
-              "QSO: 14085 PS 2018-11-14 1203 UA9XX         599 01     DL1ABC        599 0005\r\n"
-              "QSO:  7035 RY 2018-11-14 1210 UA9XX         599 01     JA1XX         599 0012\r\n"
-              "QSO:  7035 RY 2018-11-14 1210 UA9XX         599 01     JA1XX         599 0012\r\n"
-              "END-OF-LOG:\r\n");
+TEST_P(CabrilloGoldenTest, ExportedFileIsTheGoldenFile) {
+    const CabrilloCase& c = GetParam();
+    StartExport(c.callsign, c.answer);
+    if (*c.hostVersion != '\0') {
+        std::lock_guard<std::mutex> hold(g_stateLock);
+        g_hostVersion = c.hostVersion;
+    }
+    for (const host::Qso& qso : c.log)
+        Work(qso);
+
+    EXPECT_EQ(Export(), std::string("File produced: ") + c.file);
+    EXPECT_TRUE(MatchesGolden(c.golden, ReadWholeFile(c.file)));
 
     // Another export writes the same file again, not the lines twice.
-    EXPECT_EQ(Export(), "File produced: UA9XX.cbr");
-    EXPECT_EQ(std::count(g_cabrillo.qsoLines.begin(), g_cabrillo.qsoLines.end(),
-                         g_cabrillo.qsoLines.front()),
-              1);
-    EXPECT_EQ(g_cabrillo.qsoLines.size(), 3u);
+    EXPECT_EQ(Export(), std::string("File produced: ") + c.file);
+    EXPECT_TRUE(MatchesGolden(c.golden, ReadWholeFile(c.file)));
+    EXPECT_EQ(g_cabrillo.qsoLines.size(), c.log.size());
+    if (!g_cabrillo.qsoLines.empty()) {
+        EXPECT_EQ(std::count(g_cabrillo.qsoLines.begin(), g_cabrillo.qsoLines.end(),
+                             g_cabrillo.qsoLines.front()),
+                  1);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Golden, CabrilloGoldenTest,
+                         ::testing::ValuesIn(CabrilloGoldenTest::Cases()),
+                         [](const ::testing::TestParamInfo<CabrilloCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(CabrilloTest, LongValuesShiftTheColumns) {
     StartExport("UA9XX/MM");

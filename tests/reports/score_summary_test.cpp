@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "engine/settings.h"
 #include "reports/report_fixture.h"
+#include "support/golden_file.h"
 
 namespace {
 
 using ScoreSummaryTest = ReportTest;
-
-const char kPageHead[] =
-    "<html><head><style>table{ width:100%; }table, th, td{ border: 1px solid black; "
-    "border-collapse: collapse; }th, td{ padding: 1px; text-align: middle; }th,td{ "
-    "background-color: #fffac6; color: black; }</style></head><body>";
-const char kPageHeadingRow[] =
-    "<tr><th>Band</th><th>QSOs</th><th>Points</th><th>DXCC</th><th>RTTY</th><th>BPSK63</th></"
-    "tr>";
-const char kPageEnd[] =
-    "</table><h6 align=right>Scored by Stats.dll, the KVZ DIGI Contest plug-in</h6></body></html>";
 
 std::string PageBandRow(const char* band, int qsos, int points, int dxcc, int rtty, int bpsk) {
     return std::string("<tr><th><center>") + band + "</center></th><td><center>" +
@@ -25,58 +20,69 @@ std::string PageBandRow(const char* band, int qsos, int points, int dxcc, int rt
            "</center></td></tr>";
 }
 
-TEST_F(ScoreSummaryTest, EmptyLogGivesHeaderAndZeroTotalsWithTheRejectedCount) {
+// A QSO the host sends and the answer AddData0 gives it.
+struct LoggedQso {
+    host::Qso qso;
+    int accepted;
+};
+
+// A small log and its whole summary, plain and as the page, in reports/golden.
+struct SummaryCase {
+    const char* name;
+    std::vector<LoggedQso> log;
+    const char* claimed;  // the score the summary saves as "Claimed"
+    const char* text;     // golden file of the plain summary
+    const char* page;     // golden file of the page the host gets after setVersion
+};
+
+// A failing case names itself and its golden files.
+void PrintTo(const SummaryCase& c, std::ostream* os) {
+    *os << c.name << " (" << c.text << ", " << c.page << ")";
+}
+
+class SummaryGoldenTest : public ReportTest, public ::testing::WithParamInterface<SummaryCase> {
+public:
+    static std::vector<SummaryCase> Cases() {
+        return {
+            {"EmptyLogGivesHeaderAndZeroTotalsWithTheRejectedCount",
+             {{QsoAt("UA9XX", "UA9", "AS", "160m", "RTTY", 10, 0), 0}},
+             "0",
+             "reports/golden/empty_log.txt",
+             "reports/golden/empty_log.html"},
+            {"OneQsoInBothForms",
+             {{QsoAt("UA9XX", "UA9", "AS", "20m", "RTTY", 10, 0), 1}},
+             "2",
+             "reports/golden/one_qso.txt",
+             "reports/golden/one_qso.html"},
+        };
+    }
+};
+
+TEST_P(SummaryGoldenTest, BothFormsAreTheGoldenFiles) {
+    const SummaryCase& c = GetParam();
     StartContest();
-    host::Qso rejected = QsoAt("UA9XX", "UA9", "AS", "160m", "RTTY", 10, 0);
-    EXPECT_EQ(host::Add(m_api, rejected), 0);
+    for (const LoggedQso& logged : c.log)
+        EXPECT_EQ(host::Add(m_api, logged.qso), logged.accepted) << logged.qso.call;
 
     int out = 7;
-    EXPECT_EQ(Result(&out),
-              "\tKVZ DX Contest 14.11-14.11.2018 \r\n\t\tContestant: DL1AA\r\n"
-              "Band\tQSOs\tPoints\tDXCC\tRTTY\tBPSK63\r\n"
-              "Total\t 0\t 0\t 0\t 0\t 0\r\nDupe\t 0\r\nBad QSO\t 1\r\n\r\n"
-              "Score = 0 *  0 = 0 \r\n");
+    EXPECT_TRUE(MatchesGolden(c.text, Result(&out)));
     EXPECT_EQ(out, 7);  // not written outside export mode
-    EXPECT_EQ(ReadSetting("Claimed"), "0");
+    EXPECT_EQ(ReadSetting("Claimed"), c.claimed);
     EXPECT_TRUE(platform::headless::TakeMessageBoxes().empty());
 
     setVersion("2.20");
-    EXPECT_EQ(Result(),
-              std::string(kPageHead) +
-                  "<center><b>   KVZ DIGI \xD1ontest 14.11-14.11.2018</b></center>"
-                  "<center>Contestant:  <b>DL1AA</center></b><table>" +
-                  kPageHeadingRow + PageBandRow("Total", 0, 0, 0, 0, 0) +
-                  "<tr><th><center>Dupe</center></th><td><center>0</center></td>"
-                  "<td colspan=7> </td></tr>"
-                  "<tr><th><center>Bad QSO</center></th><td><center>1</center></td>"
-                  "<td colspan=7> </td></tr>"
-                  "<tr><th>Score:</th><td colspan=8><center>0 * 0 = 0</center></td></tr>"
-                  "<tr><th>Last QSO points:</small></th><td colspan=9><center>    0</center>"
-                  "</td></tr>"
-                  "<th colspan=10><center>Rate</center></th></tr>"
-                  "<tr><th>Hourly (10min/1 hour) QSO rate:</th><td colspan=7><center>    0 /0"
-                  "</center></td></tr>"
-                  "<tr><th>Hourly (10min/1 hour) pts rate:</th><td colspan=7><center>    0 /0"
-                  "</center></td></tr>" +
-                  kPageEnd);
+    EXPECT_TRUE(MatchesGolden(c.page, Result()));
 }
 
-TEST_F(ScoreSummaryTest, OneQsoInBothForms) {
+INSTANTIATE_TEST_SUITE_P(Golden, SummaryGoldenTest, ::testing::ValuesIn(SummaryGoldenTest::Cases()),
+                         [](const ::testing::TestParamInfo<SummaryCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ScoreSummaryTest, OneQsoPageCarriesItsRowsScoreAndRates) {
     StartContest();
     Work(QsoAt("UA9XX", "UA9", "AS", "20m", "RTTY", 10, 0));
-
-    EXPECT_EQ(Result(),
-              "\tKVZ DX Contest 14.11-14.11.2018 \r\n\t\tContestant: DL1AA\r\n"
-              "Band\tQSOs\tPoints\tDXCC\tRTTY\tBPSK63\r\n"
-              "20m\t 1\t 2\t 1\t 1\t 0\r\n"
-              "Total\t 1\t 2\t 1\t 1\t 0\r\nDupe\t 0\r\nBad QSO\t 0\r\n\r\n"
-              "Score = 2 *  1 = 2 \r\n"
-              "\r\nHourly (10min) QSO rate:     1 (6) QSOs/hour\r\n"
-              "Hourly (10min) pts rate:     2 (12) points/hour\r\n\r\n"
-              "Last QSO: 2 points\r\n\r\n"
-              "Scored by Stats.dll, the KVZ DIGI Contest plug-in");
-    EXPECT_EQ(ReadSetting("Claimed"), "2");
-
+    Result();  // the plain summary first, then the page, as in the golden case
     setVersion("2.20");
     const std::string page = Result();
     for (const std::string& piece :
