@@ -254,6 +254,8 @@ const char kExpectedHeader[] =
 
 }  // namespace
 
+// The Cabrillo header dialog on a first export: template, lists and presets;
+// filled in, confirmed, and the log and settings it leaves.
 void RunCabrilloDialog(LoadedPlugin& plugin) {
     Check(!FileExists(SettingsFileHere()), "no settings file before the first export");
     WriteHostIni();

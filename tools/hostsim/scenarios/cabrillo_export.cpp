@@ -132,6 +132,8 @@ bool BeginsWith(const std::string& text, const std::string& start) {
 
 }  // namespace
 
+// A cancelled header dialog leaves the settings alone; the export uses the
+// loaded header.
 void RunCabrilloCancel(LoadedPlugin& plugin) {
     WriteHostIni();
     WriteEarlierHeader();
@@ -150,6 +152,7 @@ void RunCabrilloCancel(LoadedPlugin& plugin) {
                "the export uses the loaded header and the last confirmed overlay");
 }
 
+// Exports whose file cannot be written say so and leave the earlier file.
 void RunCabrilloNotProduced(LoadedPlugin& plugin) {
     WriteHostIni();
     CheckEqual(ExportReset(plugin, "UA9XX", ConfirmFirst), 1, "the first export reset");

@@ -8,6 +8,7 @@
 #include "framework/ole_date_time.h"
 #include "scenarios/scenarios.h"
 
+// The date-time formatter of the Windows build against the shared table.
 void RunDateFormat(LoadedPlugin&) {
     for (const DateCase& c : kDateCases) {
         CheckEqual(COleDateTime(c.days, c.status).Format(c.pattern), c.expected,

@@ -186,6 +186,8 @@ void PrintForOperator(const DemoReports& reports, const std::string& noticeText)
 
 }  // namespace
 
+// The shipped sample contest replayed as the host would, then every report an
+// operator keeps, written to the output folder and checked against each other.
 void RunDemo(LoadedPlugin& plugin) {
     const std::string samplePath = PathFromEnvironment("HOSTSIM_DEMO_SAMPLE");
     const std::string outFolder = PathFromEnvironment("HOSTSIM_DEMO_OUT");

@@ -125,6 +125,7 @@ DWORD WINAPI StandInThread(void*) {
 
 }  // namespace
 
+// The Setup-window driver against a stand-in window of the simulator's own.
 void RunDriverCheck(LoadedPlugin&) {
     HANDLE thread = CreateThread(nullptr, 0, StandInThread, nullptr, 0, nullptr);
     HWND window = WaitForSetupWindow(5000);

@@ -57,6 +57,7 @@ void CallWithNulls(const PluginApi& api) {
 
 }  // namespace
 
+// Looks every export up under each of its names and calls each with null texts.
 void RunExportLookup(LoadedPlugin& plugin) {
     CheckEqual(ExportDirectoryName(plugin.Module()), "Stats.dll",
                "export directory names the module Stats.dll");

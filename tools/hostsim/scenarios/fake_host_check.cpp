@@ -135,6 +135,8 @@ ClientResult RunClient(FakeHost& host) {
 
 }  // namespace
 
+// The simulator's automation object, reached from another apartment the way
+// the plug-in reaches it.
 void RunFakeHostCheck(LoadedPlugin&) {
     HostApartment apartment;
     Check(apartment.Ok(), "the host's thread is a COM apartment");

@@ -4,6 +4,7 @@
 #include "plugin_loader.h"
 #include "scenarios/scenarios.h"
 
+// Prints what the plug-in answers to the host's identification calls.
 void RunIdentify(LoadedPlugin& plugin) {
     const PluginApi& api = plugin.Api();
     std::printf("Loaded %s\n", plugin.Path().c_str());

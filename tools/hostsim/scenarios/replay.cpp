@@ -14,6 +14,8 @@
 #include "plugin_loader.h"
 #include "scenarios/scenarios.h"
 
+// A contest session with duplicates, rejects and deletions: every answer and
+// the bad-QSO file, byte for byte as in the native tests.
 void RunReplay(LoadedPlugin& plugin) {
     char temp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, temp);

@@ -23,6 +23,7 @@ std::string FreshFolder(const std::string& name) {
 
 }  // namespace
 
+// The system's settings-file functions against the stand-in's shared cases.
 void RunSettingsFile(LoadedPlugin&) {
     char previous[MAX_PATH] = {};
     GetCurrentDirectoryA(MAX_PATH, previous);

@@ -84,6 +84,7 @@ void ToggleBox(SetupSession& session, HWND setup, int box, const std::string& ke
 
 }  // namespace
 
+// The Setup window: first run without settings, mode clicks and check boxes.
 void RunSetupFirstRun(LoadedPlugin& plugin) {
     SetupSession session("first-run");
     Check(session.host.StartRunning(), "the host is running");

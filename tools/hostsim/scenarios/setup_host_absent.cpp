@@ -30,6 +30,7 @@ void SwitchModesUnheard(SetupSession& session, HWND setup) {
 
 }  // namespace
 
+// The host installed but not running.
 void RunSetupHostNotRunning(LoadedPlugin& plugin) {
     SetupSession session("host-not-running");
     // Running once, then gone: the ProgID stays, the running object is revoked.
@@ -45,6 +46,7 @@ void RunSetupHostNotRunning(LoadedPlugin& plugin) {
     CheckUnloadWithin(plugin, 2000, "FreeLibrary with the Setup window open returns within 2 s");
 }
 
+// The host not installed.
 void RunSetupHostNotInstalled(LoadedPlugin& plugin) {
     SetupSession session("host-not-installed");
     UnregisterHostProgId();
@@ -58,6 +60,7 @@ void RunSetupHostNotInstalled(LoadedPlugin& plugin) {
     CheckUnloadWithin(plugin, 2000, "FreeLibrary with the Setup window open returns within 2 s");
 }
 
+// The host refusing commands.
 void RunSetupHostRefuses(LoadedPlugin& plugin) {
     SetupSession session("host-refuses");
     Check(session.host.StartRunning(), "the host is running");

@@ -36,6 +36,7 @@ DWORD WINAPI Operator(void*) {
 
 }  // namespace
 
+// SetupSet0 shows its owner-less box; an operator reads it and presses OK.
 void RunSetupMessage(LoadedPlugin& plugin) {
     HANDLE operatorThread = CreateThread(nullptr, 0, Operator, nullptr, 0, nullptr);
     DWORD start = GetTickCount();

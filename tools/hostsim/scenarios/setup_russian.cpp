@@ -53,6 +53,7 @@ void CheckMovedLabel(HWND setup) {
 
 }  // namespace
 
+// The Russian title and labels.
 void RunSetupRussian(LoadedPlugin& plugin) {
     SetupSession session("russian");
     Check(session.host.StartRunning(), "the host is running");

@@ -22,6 +22,7 @@ void PressEscape(HWND setup) {
 
 }  // namespace
 
+// A stored mode in lower case sends the host nothing.
 void RunSetupModeLowerCase(LoadedPlugin& plugin) {
     SetupSession session("mode-lower-case");
     Check(session.host.StartRunning(), "the host is running");
@@ -39,6 +40,7 @@ void RunSetupModeLowerCase(LoadedPlugin& plugin) {
     CheckHostReleased(session.host);
 }
 
+// A stored "BPSK63" switches the host to it.
 void RunSetupModeBpsk63(LoadedPlugin& plugin) {
     SetupSession session("mode-bpsk63");
     Check(session.host.StartRunning(), "the host is running");

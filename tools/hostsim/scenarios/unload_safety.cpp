@@ -195,6 +195,9 @@ void Settle() {
 
 }  // namespace
 
+// FreeLibrary with the Setup window open, the host's object running,
+// registered only or not installed: the host lives on, the window and the UI
+// thread are gone.
 void RunUnloadHostRunning(LoadedPlugin& plugin) {
     UnloadCases(plugin, HostObject::running);
 }
