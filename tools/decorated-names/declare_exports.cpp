@@ -1,7 +1,7 @@
 // Declares every export as a global C++ function of its exact signature and
 // takes its address, so that a compiler for the platform's usual C++ ABI emits
 // the decorated name the host may look up.
-#include "engine/plugin_exports.h"
+#include "boundary/plugin_exports.h"
 
 AddDataFn AddData0;
 RemoveDataFn RemoveData0;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/plugin_exports.h"
+#include "boundary/plugin_exports.h"
 #include "support/plugin_api.h"
 
 // One exported function under each name the host may look it up by. The

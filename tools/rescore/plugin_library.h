@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/plugin_exports.h"
+#include "boundary/plugin_exports.h"
 #include "support/plugin_api.h"
 
 class PluginLibrary {
