@@ -7,6 +7,7 @@
 
 #include "engine/contest_state.h"
 #include "engine/settings.h"
+#include "engine/settings_keys.h"
 #include "engine/text_file.h"
 #include "platform/platform.h"
 #include "reports/report_state.h"
@@ -23,7 +24,7 @@ void KeepTallyFindings(const ScoreTally& tally) {
             g_multipliers[index] = *tally.multiplierLists[index];
     }
     g_badQsoCount = tally.badQsos;
-    WriteSetting("Claimed", std::to_string(tally.score));
+    WriteSetting(setting::kClaimed, std::to_string(tally.score));
     g_claimedScore = tally.score;
 }
 }  // namespace

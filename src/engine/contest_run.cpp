@@ -13,6 +13,7 @@
 #include "engine/host_version.h"
 #include "engine/log_index.h"
 #include "engine/settings.h"
+#include "engine/settings_keys.h"
 #include "platform/platform.h"
 
 namespace {
@@ -33,8 +34,6 @@ bool IsOneOf(std::string_view text, const std::array<std::string_view, N>& table
     return false;
 }
 
-const char kStartKey[] = "Start";
-
 void StartNewRun(const ResetArguments& reset) {
     g_startDayMonth = reset.start.Format("%d.%m");
     g_startYear = reset.start.Format("%Y");
@@ -44,7 +43,7 @@ void StartNewRun(const ResetArguments& reset) {
     }
     ClearLog();
     g_workedBands.clear();
-    g_clubMember = ReadSettingNumber("setup_KVZ");
+    g_clubMember = ReadSettingNumber(setting::kClubMember);
     g_ownContinent = reset.ownContinent;
     g_stationCall = reset.stationCall;
     for (std::size_t row = 0; row < g_bandRows.size(); ++row) {
@@ -64,8 +63,8 @@ void StartNewRun(const ResetArguments& reset) {
 // folder, a read-only settings file). Called without the state lock:
 // replacing a running UI thread waits for it, and its handlers take the lock.
 void ToggleUiThread(bool oldHost, bool exporting) {
-    if (exporting || ReadSettingNumber(kStartKey) != 0) {
-        WriteSetting(kStartKey, "0");
+    if (exporting || ReadSettingNumber(setting::kStart) != 0) {
+        WriteSetting(setting::kStart, "0");
         return;
     }
     bool running;
@@ -77,7 +76,7 @@ void ToggleUiThread(bool oldHost, bool exporting) {
         return;
     if (!oldHost)
         platform::StartUiThread();
-    WriteSetting(kStartKey, "1");
+    WriteSetting(setting::kStart, "1");
 }
 
 bool BeginContestRun(const ResetArguments& reset) {
@@ -87,7 +86,7 @@ bool BeginContestRun(const ResetArguments& reset) {
 }
 
 void NoteExportRun() {
-    WriteSetting(kStartKey, "1");
+    WriteSetting(setting::kStart, "1");
 }
 
 void OpenBadQsoFile(const COleDateTime& end) {

@@ -7,6 +7,7 @@
 #include "engine/settings.h"
 #include "platform/cabrillo_header_values.h"
 #include "platform/platform.h"
+#include "reports/cabrillo_header_fields.h"
 #include "reports/cabrillo_log.h"
 
 namespace {
@@ -51,84 +52,51 @@ std::string SoapBoxFileForm(const std::string& encoded) {
 }
 
 void LoadRemembered(CabrilloLog& log) {
-    log.operators = ReadWholeSetting("Operators", log.callsign);
-    log.name = ReadWholeSetting("Name", "");
-    log.address = ReadWholeSetting("Address", "");
-    log.addressCity = ReadWholeSetting("Address_City", "");
-    log.addressPostalCode = ReadWholeSetting("Address_PostalCode", "");
-    log.addressCountry = ReadWholeSetting("Address_Country", "");
-    log.claimed = ReadWholeSetting("Claimed", "");
-    log.offTime = Decoded(ReadWholeSetting("Offtime", ""));
-    // What every export starts from, whatever was confirmed last time.
-    log.contest = "KVZ-DIGI";
-    log.categoryOperator = "SINGLE-OP";
-    log.categoryMode = "MIXED";
-    log.categoryBand = "ALL";
-    log.categoryPower = "LOW";
-    log.email = ReadWholeSetting("Email", "");
-    log.club = ReadWholeSetting("Club", "");
-    log.soapBox = Decoded(ReadWholeSetting("SoapBox", ""));
+    for (std::size_t at = 0; at < kCabrilloHeaderFieldCount; ++at) {
+        const CabrilloHeaderField& field = kCabrilloHeaderFields[at];
+        std::string& value = log.*field.record;
+        switch (field.start) {
+            case HeaderStart::kept:
+                break;
+            case HeaderStart::remembered:
+                value = ReadWholeSetting(field.settingsKey, "");
+                break;
+            case HeaderStart::rememberedOrCallsign:
+                value = ReadWholeSetting(field.settingsKey, log.callsign);
+                break;
+            case HeaderStart::rememberedLines:
+                value = Decoded(ReadWholeSetting(field.settingsKey, ""));
+                break;
+            case HeaderStart::fixed:
+                value = field.fixedText;
+                break;
+        }
+    }
 }
 
 CabrilloHeaderValues DialogPreset(const CabrilloLog& log) {
     CabrilloHeaderValues values;
-    values.contest = log.contest;
-    values.callsign = log.callsign;
-    values.claimed = log.claimed;
-    values.categoryOperator = log.categoryOperator;
-    values.categoryBand = log.categoryBand;
-    values.categoryMode = log.categoryMode;
-    values.categoryPower = log.categoryPower;
-    values.categoryTime = log.categoryTime;
-    // Transmitter, overlay and station always start empty.
-    values.offTime = log.offTime;
-    values.name = log.name;
-    values.address = log.address;
-    values.addressCity = log.addressCity;
-    values.addressPostalCode = log.addressPostalCode;
-    values.addressCountry = log.addressCountry;
-    values.operators = log.operators;
-    values.club = log.club;
-    values.soapBox = log.soapBox;
-    values.email = log.email;
+    for (std::size_t at = 0; at < kCabrilloHeaderFieldCount; ++at) {
+        const CabrilloHeaderField& field = kCabrilloHeaderFields[at];
+        if (field.shownAtStart)
+            values.*field.text = log.*field.record;
+    }
     return values;
 }
 
 void KeepConfirmed(CabrilloLog& log, const CabrilloHeaderValues& values) {
-    log.callsign = values.callsign;
-    log.operators = values.operators;
-    log.categoryTime = values.categoryTime;
-    log.categoryOperator = values.categoryOperator;
-    log.categoryPower = values.categoryPower;
-    log.name = values.name;
-    log.address = values.address;
-    log.addressCity = values.addressCity;
-    log.addressPostalCode = values.addressPostalCode;
-    log.addressCountry = values.addressCountry;
-    log.categoryBand = values.categoryBand;
-    log.categoryMode = values.categoryMode;
-    log.categoryTransmitter = values.categoryTransmitter;
-    log.contest = values.contest;
-    log.email = values.email;
-    log.club = values.club;
-    log.offTime = Encoded(values.offTime);
-    log.categoryOverlay = values.categoryOverlay;
-    log.categoryStation = values.categoryStation;
-    log.soapBox = Encoded(values.soapBox);
-
-    WriteSetting("Operators", log.operators);
-    WriteSetting("Name", log.name);
-    WriteSetting("Address", log.address);
-    WriteSetting("Address_City", log.addressCity);
-    WriteSetting("Address_PostalCode", log.addressPostalCode);
-    WriteSetting("Address_Country", log.addressCountry);
-    WriteSetting("Category", log.categoryOperator);
-    WriteSetting("Power", log.categoryPower);
-    WriteSetting("Contest", log.contest);
-    WriteSetting("Email", log.email);
-    WriteSetting("Club", log.club);
-    WriteSetting("SoapBox", log.soapBox);
-    WriteSetting("Offtime", log.offTime);
+    for (std::size_t at = 0; at < kCabrilloHeaderFieldCount; ++at) {
+        const CabrilloHeaderField& field = kCabrilloHeaderFields[at];
+        if (field.onOk == HeaderOnOk::ignored)
+            continue;
+        const std::string& typed = values.*field.text;
+        log.*field.record = field.start == HeaderStart::rememberedLines ? Encoded(typed) : typed;
+    }
+    for (std::size_t at = 0; at < kCabrilloHeaderFieldCount; ++at) {
+        const CabrilloHeaderField& field = kCabrilloHeaderFields[at];
+        if (field.onOk == HeaderOnOk::remembered)
+            WriteSetting(field.settingsKey, log.*field.record);
+    }
 
     log.soapBox = SoapBoxFileForm(log.soapBox);
     log.qsoLines.clear();

@@ -4,6 +4,7 @@
 #include "ui/cabrillo_dialog.h"
 
 #include "platform/platform.h"
+#include "reports/cabrillo_header_fields.h"
 #include "resources/dialog_look.h"
 #include "resources/resource_ids.h"
 
@@ -12,27 +13,13 @@ Cabrillo::Cabrillo() : CDialog(IDD_CABRILLO) {
 }
 
 void Cabrillo::DoDataExchange(CDataExchange* exchange) {
-    DDX_Text(exchange, IDC_CABRILLO_CONTEST, m_values.contest);
-    DDX_Text(exchange, IDC_CABRILLO_CALLSIGN, m_values.callsign);
-    DDX_Text(exchange, IDC_CABRILLO_CLAIMED, m_values.claimed);
-    DDX_CBString(exchange, IDC_CABRILLO_CATEGORY_OPERATOR, m_values.categoryOperator);
-    DDX_CBString(exchange, IDC_CABRILLO_CATEGORY_BAND, m_values.categoryBand);
-    DDX_CBString(exchange, IDC_CABRILLO_CATEGORY_MODE, m_values.categoryMode);
-    DDX_CBString(exchange, IDC_CABRILLO_CATEGORY_POWER, m_values.categoryPower);
-    DDX_CBString(exchange, IDC_CABRILLO_CATEGORY_TIME, m_values.categoryTime);
-    DDX_CBString(exchange, IDC_CABRILLO_CATEGORY_TRANSMITTER, m_values.categoryTransmitter);
-    DDX_CBString(exchange, IDC_CABRILLO_CATEGORY_OVERLAY, m_values.categoryOverlay);
-    DDX_CBString(exchange, IDC_CABRILLO_CATEGORY_STATION, m_values.categoryStation);
-    DDX_Text(exchange, IDC_CABRILLO_OFFTIME, m_values.offTime);
-    DDX_Text(exchange, IDC_CABRILLO_NAME, m_values.name);
-    DDX_Text(exchange, IDC_CABRILLO_ADDRESS, m_values.address);
-    DDX_Text(exchange, IDC_CABRILLO_ADDRESS_CITY, m_values.addressCity);
-    DDX_Text(exchange, IDC_CABRILLO_ADDRESS_POSTALCODE, m_values.addressPostalCode);
-    DDX_Text(exchange, IDC_CABRILLO_ADDRESS_COUNTRY, m_values.addressCountry);
-    DDX_Text(exchange, IDC_CABRILLO_OPERATORS, m_values.operators);
-    DDX_Text(exchange, IDC_CABRILLO_CLUB, m_values.club);
-    DDX_Text(exchange, IDC_CABRILLO_SOAPBOX, m_values.soapBox);
-    DDX_Text(exchange, IDC_CABRILLO_EMAIL, m_values.email);
+    for (std::size_t at = 0; at < kCabrilloHeaderFieldCount; ++at) {
+        const CabrilloHeaderField& field = kCabrilloHeaderFields[at];
+        if (field.comboBox)
+            DDX_CBString(exchange, field.controlId, m_values.*field.text);
+        else
+            DDX_Text(exchange, field.controlId, m_values.*field.text);
+    }
 }
 
 namespace platform {

@@ -6,6 +6,7 @@
 
 #include "engine/contest_state.h"
 #include "engine/settings.h"
+#include "engine/settings_keys.h"
 #include "framework/dispatch_error.h"
 #include "framework/module_instance.h"
 #include "framework/wide_text.h"
@@ -118,7 +119,7 @@ BOOL Setup::OnInitDialog() {
         reinterpret_cast<LPARAM>(LoadIconW(ModuleInstance(), MAKEINTRESOURCEW(IDI_STATS_ICON))));
     g_rowBands = {"160m", "80m", "40m", "20m", "15m", "10m"};
     try {
-        ChooseMode(ModeToRestore(ReadSetting("Mode")));
+        ChooseMode(ModeToRestore(ReadSetting(setting::kMode)));
     } catch (const CDispatchError&) {
         // A host that refuses the mode commands leaves both buttons grey; the
         // window itself is still set up completely.
@@ -130,13 +131,13 @@ BOOL Setup::OnInitDialog() {
 }
 
 void Setup::ReadStoredOptions() {
-    g_lastWindowX = SetupPositionFromSetting(ReadSetting("Setup_x"));
-    g_lastWindowY = SetupPositionFromSetting(ReadSetting("Setup_y"));
-    m_extendedDxcc = ReadSettingNumber("setup_view_dxcc_extended");
-    m_dxcc = ReadSettingNumber("DXCC");
-    m_clubMember = ReadSettingNumber("setup_KVZ");
+    g_lastWindowX = SetupPositionFromSetting(ReadSetting(setting::kSetupX));
+    g_lastWindowY = SetupPositionFromSetting(ReadSetting(setting::kSetupY));
+    m_extendedDxcc = ReadSettingNumber(setting::kExtendedDxccWindow);
+    m_dxcc = ReadSettingNumber(setting::kDxccWindow);
+    m_clubMember = ReadSettingNumber(setting::kClubMember);
     // Restored too, so that its box and what new tool windows read always agree.
-    m_windowOnTop = ReadSettingNumber("setup_window_on_top") != 0 ? 1 : 0;
+    m_windowOnTop = ReadSettingNumber(setting::kWindowOnTop) != 0 ? 1 : 0;
     g_windowOnTop = m_windowOnTop;
 }
 
@@ -257,13 +258,13 @@ LRESULT Setup::OnWindowUpdate() {
 
 void Setup::OnRttyClicked() {
     ChooseMode(ModeChoice::Rtty);
-    WriteSetting("Mode", "RTTY");
+    WriteSetting(setting::kMode, "RTTY");
     RequestWindowUpdate();
 }
 
 void Setup::OnBpskClicked() {
     ChooseMode(ModeChoice::Bpsk63);
-    WriteSetting("Mode", "BPSK63");
+    WriteSetting(setting::kMode, "BPSK63");
     RequestWindowUpdate();
 }
 
@@ -271,11 +272,11 @@ void Setup::OnSetCursor() {
     GetWindowRect(m_hWnd, &g_windowRect);
     if (g_windowRect.left != g_lastWindowX) {
         g_lastWindowX = g_windowRect.left;
-        WriteSetting("Setup_x", std::to_string(g_lastWindowX));
+        WriteSetting(setting::kSetupX, std::to_string(g_lastWindowX));
     }
     if (g_windowRect.top != g_lastWindowY) {
         g_lastWindowY = g_windowRect.top;
-        WriteSetting("Setup_y", std::to_string(g_lastWindowY));
+        WriteSetting(setting::kSetupY, std::to_string(g_lastWindowY));
     }
 }
 
@@ -283,18 +284,18 @@ void Setup::OnStatsClicked() {
     if (StatsWindowOpen()) {
         CloseStatsWindow();
         m_dxcc = 0;
-        WriteFlag("DXCC", 0);
+        WriteFlag(setting::kDxccWindow, 0);
         return;
     }
     if (!OpenStatsWindow()) {
         // No window could open: the option simply follows the box.
         m_dxcc = IsDlgButtonChecked(m_hWnd, IDC_SETUP_DXCC) == BST_CHECKED ? 1 : 0;
-        WriteFlag("DXCC", m_dxcc);
+        WriteFlag(setting::kDxccWindow, m_dxcc);
         return;
     }
     m_dxcc = 1;
     UpdateData(false);
-    WriteFlag("DXCC", 1);
+    WriteFlag(setting::kDxccWindow, 1);
     RequestWindowUpdate();
 }
 
@@ -302,23 +303,23 @@ void Setup::OnDxccClicked() {
     if (DxccWindowOpen()) {
         CloseDxccWindow();
         m_extendedDxcc = 0;
-        WriteFlag("setup_view_dxcc_extended", 0);
+        WriteFlag(setting::kExtendedDxccWindow, 0);
         return;
     }
     if (!OpenDxccWindow()) {
         m_extendedDxcc = IsDlgButtonChecked(m_hWnd, IDC_SETUP_EXTENDED_DXCC) == BST_CHECKED ? 1 : 0;
-        WriteFlag("setup_view_dxcc_extended", m_extendedDxcc);
+        WriteFlag(setting::kExtendedDxccWindow, m_extendedDxcc);
         return;
     }
     m_extendedDxcc = 1;
-    WriteFlag("setup_view_dxcc_extended", 1);
+    WriteFlag(setting::kExtendedDxccWindow, 1);
     RequestWindowUpdate();
 }
 
 void Setup::OnWindowOnTopClicked() {
     m_windowOnTop = m_windowOnTop != 0 ? 0 : 1;
     g_windowOnTop = m_windowOnTop;
-    WriteFlag("setup_window_on_top", m_windowOnTop);
+    WriteFlag(setting::kWindowOnTop, m_windowOnTop);
     // The next window update opens them again, now with the new setting.
     CloseStatsWindow();
     CloseDxccWindow();
@@ -332,5 +333,5 @@ void Setup::OnClubMemberClicked() {
         std::lock_guard<std::mutex> hold(g_stateLock);
         g_clubMember = m_clubMember;
     }
-    WriteFlag("setup_KVZ", m_clubMember);
+    WriteFlag(setting::kClubMember, m_clubMember);
 }
