@@ -4,32 +4,15 @@
 
 #include <vector>
 
+#include "engine/load_time_state.h"
+
 namespace {
 
 // Nothing in this test binary changes the state, so it still holds the
 // values it was given when the module loaded.
 TEST(ContestState, StartsWithLoadTimeValues) {
     std::lock_guard<std::mutex> hold(g_stateLock);
-    EXPECT_TRUE(g_log.empty());
-    EXPECT_TRUE(g_workedBands.empty());
-    for (const StringList& row : g_bandRows) {
-        EXPECT_TRUE(row.empty());
-    }
-    EXPECT_EQ(g_multipliers.size(), 12u);
-    for (const StringList& list : g_multipliers) {
-        EXPECT_TRUE(list.empty());
-    }
-    EXPECT_EQ(g_updatePending, 1);
-    EXPECT_EQ(g_clubMember, 0);
-    EXPECT_EQ(g_htmlResult, 0);
-    EXPECT_EQ(g_exportMode, 0);
-    EXPECT_EQ(g_russianUi, 0);
-    EXPECT_EQ(g_badQsoCount, 0);
-    EXPECT_EQ(g_iniSection, "Settings");
-    EXPECT_EQ(g_iniFile, "Plugins\\KVZ-DIGI.ini");
-    EXPECT_TRUE(g_badQsoFile.empty());
-    EXPECT_TRUE(g_hostVersion.empty());
-    EXPECT_TRUE(g_stationCall.empty());
+    ExpectLoadTimeContestState();
 }
 
 CInfo FilledRecord() {
