@@ -6,60 +6,50 @@
 #include <mutex>
 #include <string>
 
-#include "engine/engine_fixture.h"
 #include "engine/load_time_state.h"
+#include "reports/report_fixture.h"
 #include "reports/report_state.h"
 #include "ui/ui_windows.h"
 
 namespace {
 
-using ModuleStateTest = EngineTest;
+class ModuleStateTest : public ReportTest {
+protected:
+    // A run that sets every value it can: a club member on an old host with
+    // Russian texts, an export confirmed in the header dialog, the HTML summary,
+    // QSOs on two bands, a duplicate and a rejected QSO.
+    void PlayEverything() {
+        WriteWholeFile("Plugins/KVZ-DIGI.ini", "[Settings]\r\nsetup_KVZ=1\r\n");
+        WriteWholeFile("Zolt2.ini", "Zolt=2.19\r\n");
+        platform::headless::SetHeaderDialogAnswer([](CabrilloHeaderValues&) { return true; });
+        host::Reset reset;
+        reset.exportRequest = 1;
+        reset.stationCall = "UA1AAA";
+        reset.ownDxccPrefix = "UA";
+        reset.ownContinent = "EU";
+        ASSERT_EQ(host::ResetStats(m_api, reset), 1);
+        setVersion("2.19");
+        host::Add(m_api, QsoAt("DL1ABC", "DL", "EU", "20m", "RTTY", 10, 0));
+        host::Add(m_api, QsoAt("DL1ABC", "DL", "EU", "20m", "RTTY", 10, 5));
+        host::Add(m_api, QsoAt("JA1XYZ", "JA", "AS", "40m", "BPSK63", 10, 20));
+        host::Add(m_api, QsoAt("W1AW", "K", "NA", "160m", "RTTY", 10, 30));
+        int out = 0;
+        host::GetResult(m_api, &out);
+        platform::headless::SetHeaderDialogAnswer(nullptr);
+    }
 
-host::Qso Qso(const char* call, const char* prefix, const char* continent, const char* band,
-              const char* mode) {
-    host::Qso qso;
-    qso.call = call;
-    qso.dxccPrefix = prefix;
-    qso.continent = continent;
-    qso.band = band;
-    qso.mode = mode;
-    return qso;
-}
-
-// A run that sets every value it can: a club member on an old host with
-// Russian texts, an export confirmed in the header dialog, the HTML summary,
-// QSOs on two bands, a duplicate and a rejected QSO.
-void PlayEverything(const NativeApi& api) {
-    WriteWholeFile("Plugins/KVZ-DIGI.ini", "[Settings]\r\nsetup_KVZ=1\r\n");
-    WriteWholeFile("Zolt2.ini", "Zolt=2.19\r\n");
-    platform::headless::SetHeaderDialogAnswer([](CabrilloHeaderValues&) { return true; });
-    host::Reset reset;
-    reset.exportRequest = 1;
-    reset.stationCall = "UA1AAA";
-    reset.ownDxccPrefix = "UA";
-    reset.ownContinent = "EU";
-    ASSERT_EQ(host::ResetStats(api, reset), 1);
-    setVersion("2.19");
-    host::Add(api, Qso("DL1ABC", "DL", "EU", "20m", "RTTY"));
-    host::Add(api, Qso("DL1ABC", "DL", "EU", "20m", "RTTY"));
-    host::Add(api, Qso("JA1XYZ", "JA", "AS", "40m", "BPSK63"));
-    host::Add(api, Qso("W1AW", "K", "NA", "160m", "RTTY"));
-    int out = 0;
-    host::GetResult(api, &out);
-    platform::headless::SetHeaderDialogAnswer(nullptr);
-}
-
-// A plain run with nothing set by the settings or the host's folder.
-std::string PlayPlainRun(const NativeApi& api) {
-    host::Reset reset;
-    EXPECT_EQ(host::ResetStats(api, reset), 1);
-    host::Add(api, Qso("OK1XX", "OK", "EU", "20m", "RTTY"));
-    host::Add(api, Qso("VK2AB", "VK", "OC", "15m", "BPSK63"));
-    return host::GetResult(api);
-}
+    // A plain run with nothing set by the settings or the host's folder.
+    std::string PlayPlainRun() {
+        host::Reset reset;
+        EXPECT_EQ(host::ResetStats(m_api, reset), 1);
+        host::Add(m_api, QsoAt("OK1XX", "OK", "EU", "20m", "RTTY", 10, 0));
+        host::Add(m_api, QsoAt("VK2AB", "VK", "OC", "15m", "BPSK63", 10, 40));
+        return host::GetResult(m_api);
+    }
+};
 
 TEST_F(ModuleStateTest, ResetReturnsEveryValueToLoadTime) {
-    PlayEverything(m_api);
+    PlayEverything();
     std::lock_guard<std::mutex> hold(g_stateLock);
     ASSERT_FALSE(g_log.empty());
     ASSERT_EQ(g_exportMode, 1);
@@ -82,15 +72,15 @@ TEST_F(ModuleStateTest, ResetReturnsEveryValueToLoadTime) {
 // Whatever an earlier run left, a run after the reset gives the bytes it gives
 // after a fresh load.
 TEST_F(ModuleStateTest, ARunAfterTheResetSummarisesAsAfterAFreshLoad) {
-    const std::string fresh = PlayPlainRun(m_api);
-    PlayEverything(m_api);
+    const std::string fresh = PlayPlainRun();
+    PlayEverything();
     std::filesystem::remove("Plugins/KVZ-DIGI.ini");
     std::filesystem::remove("Zolt2.ini");
     {
         std::lock_guard<std::mutex> hold(g_stateLock);
         ResetModuleState();
     }
-    EXPECT_EQ(PlayPlainRun(m_api), fresh);
+    EXPECT_EQ(PlayPlainRun(), fresh);
 }
 
 }  // namespace
