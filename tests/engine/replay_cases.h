@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "replay_golden.h"
 #include "support/host_calls.h"
 
 namespace replay {
@@ -113,26 +114,12 @@ inline const Step kSteps[] = {
 
 inline const char kBadQsoFile[] = "BadQSO_StatsKVZDIGI_14_11_2018.txt";
 
-inline const char kExpectedBadQsoText[] =
-    "KVZ DIGI Contest UBN file \r\n"
-    "QSO:  1838  RTTY  2018-11-14 1015  DL1AA  599  1  W1AW  599  5   WRONG BAND !!!\r\n"
-    "QSO: 28080  RTTY  2018-11-14 1025  DL1AA  599  1  VK2AA  599     NO RX NUMBER !!!\r\n"
-    "QSO: 14082  RTTY  2018-11-14 1030  DL1AA  599  1  UA9XX  599  3   DUPE !!!\r\n";
-
-// GetResult0 after the session: 40 m sorts before 20 m, the third copy of
-// UA9XX is the one dupe, the two rejects still in the file count, and the rates
-// are measured from that dupe's time on 20 m.
-inline const char kExpectedSummary[] =
-    "\tKVZ DX Contest 14.11-14.11.2018 \r\n\t\tContestant: DL1AA\r\n"
-    "Band\tQSOs\tPoints\tDXCC\tRTTY\tBPSK63\r\n"
-    "40m\t 1\t 2\t 1\t 1\t 0\r\n"
-    "20m\t 2\t 12\t 2\t 1\t 1\r\n"
-    "Total\t 3\t 14\t 3\t 2\t 1\r\nDupe\t 1\r\nBad QSO\t 2\r\n\r\n"
-    "Score = 14 *  3 = 42 \r\n"
-    "\r\nHourly (10min) QSO rate:     2 (0) QSOs/hour\r\n"
-    "Hourly (10min) pts rate:    12 (0) points/hour\r\n\r\n"
-    "Last QSO: 10 points\r\n\r\n"
-    "Scored by Stats.dll, the KVZ DIGI Contest plug-in";
+// The bad-QSO file after the session, and GetResult0 after it (40 m sorts
+// before 20 m, the third copy of UA9XX is the one dupe, the two rejects still
+// in the file count, and the rates are measured from that dupe's time on 20 m):
+// kExpectedBadQsoText and kExpectedSummary, the bytes of
+// tests/engine/golden/replay_bad_qso.txt and replay_summary.txt, compiled in
+// so that the host simulator can check them under Wine too.
 
 // Runs the session after a reset; report(name, got, expected) hears every answer.
 template <typename Api, typename Report>
