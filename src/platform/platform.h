@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct CabrilloHeaderValues;
+#include "platform/cabrillo_header_values.h"
 
 namespace platform {
 
