@@ -1,7 +1,9 @@
 #pragma once
 // The operating-system seam: everything the core needs that only Windows has.
-// win32/ implements it with the real system calls; posix/ is a headless
-// stand-in for the Linux build that never blocks and never shows anything.
+// win32/ implements it with the real system calls, except the UI thread and
+// the header dialog, whose windows the UI layer defines them with
+// (ui/ui_thread.cpp, ui/cabrillo_dialog.cpp); posix/ is a headless stand-in
+// for the Linux build that never blocks and never shows anything.
 
 #include <cstddef>
 #include <string>
