@@ -102,6 +102,10 @@ def main():
         print(f"FAIL {fault}")
     if not faults:
         print(f"ok: {len(files)} files keep to the layers; no circles")
+        # The folders' include graph, top layer first, for a reader of the log.
+        for layer in sorted(folder_graph, key=lambda name: -RANKS[name]):
+            below = sorted(folder_graph[layer], key=lambda name: -RANKS[name])
+            print(f"  {layer} -> {', '.join(below)}")
     return 1 if faults else 0
 
 
