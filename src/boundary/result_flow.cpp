@@ -3,6 +3,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/contest_state.h"
@@ -17,11 +18,11 @@ namespace {
 // What the host and the windows rely on after a summary: the worked bands in
 // the summary's order, the multiplier lists of every worked band, the count
 // of rejected QSOs, and the claimed score in the settings file.
-void KeepTallyFindings(const ScoreTally& tally) {
-    g_workedBands = tally.bandOrder;
+void KeepTallyFindings(ScoreTally&& tally) {
+    g_workedBands = std::move(tally.bandOrder);
     for (std::size_t index = 0; index < tally.multiplierLists.size(); ++index) {
         if (tally.multiplierLists[index])
-            g_multipliers[index] = *tally.multiplierLists[index];
+            g_multipliers[index] = std::move(*tally.multiplierLists[index]);
     }
     g_badQsoCount = tally.badQsos;
     WriteSetting(setting::kClaimed, std::to_string(tally.score));
@@ -40,13 +41,13 @@ const char* ProduceResult(int* out) {
     bool exporting;
     {
         std::lock_guard<std::mutex> hold(g_stateLock);
-        const ScoreTally tally = TallyCurrentLog();
+        ScoreTally tally = TallyCurrentLog();
         exporting = g_exportMode != 0;
         const SummaryHeading heading{g_startDayMonth, g_endDate, g_stationCall};
         g_resultText = g_htmlResult != 0
                            ? HtmlSummary(tally, heading)
                            : PlainSummary(tally, heading, !exporting && !g_log.empty());
-        KeepTallyFindings(tally);
+        KeepTallyFindings(std::move(tally));
         if (exporting)
             notice = g_cabrillo.Export(g_log);
     }

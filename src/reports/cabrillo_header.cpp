@@ -52,8 +52,7 @@ std::string SoapBoxFileForm(const std::string& encoded) {
 }
 
 void LoadRemembered(CabrilloLog& log) {
-    for (std::size_t at = 0; at < kCabrilloHeaderFieldCount; ++at) {
-        const CabrilloHeaderField& field = kCabrilloHeaderFields[at];
+    for (const CabrilloHeaderField& field : kCabrilloHeaderFields) {
         std::string& value = log.*field.record;
         switch (field.start) {
             case HeaderStart::kept:
@@ -76,8 +75,7 @@ void LoadRemembered(CabrilloLog& log) {
 
 CabrilloHeaderValues DialogPreset(const CabrilloLog& log) {
     CabrilloHeaderValues values;
-    for (std::size_t at = 0; at < kCabrilloHeaderFieldCount; ++at) {
-        const CabrilloHeaderField& field = kCabrilloHeaderFields[at];
+    for (const CabrilloHeaderField& field : kCabrilloHeaderFields) {
         if (field.shownAtStart)
             values.*field.text = log.*field.record;
     }
@@ -85,15 +83,13 @@ CabrilloHeaderValues DialogPreset(const CabrilloLog& log) {
 }
 
 void KeepConfirmed(CabrilloLog& log, const CabrilloHeaderValues& values) {
-    for (std::size_t at = 0; at < kCabrilloHeaderFieldCount; ++at) {
-        const CabrilloHeaderField& field = kCabrilloHeaderFields[at];
+    for (const CabrilloHeaderField& field : kCabrilloHeaderFields) {
         if (field.onOk == HeaderOnOk::ignored)
             continue;
         const std::string& typed = values.*field.text;
         log.*field.record = field.start == HeaderStart::rememberedLines ? Encoded(typed) : typed;
     }
-    for (std::size_t at = 0; at < kCabrilloHeaderFieldCount; ++at) {
-        const CabrilloHeaderField& field = kCabrilloHeaderFields[at];
+    for (const CabrilloHeaderField& field : kCabrilloHeaderFields) {
         if (field.onOk == HeaderOnOk::remembered)
             WriteSetting(field.settingsKey, log.*field.record);
     }

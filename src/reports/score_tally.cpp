@@ -61,14 +61,8 @@ const std::string* MultiplierKey(const CInfo& entry) {
         return &entry.clubMultiplier;
     return nullptr;
 }
-}  // namespace
-
-int QsoPoints(const CInfo& entry, bool operatorIsMember, const std::string& ownContinent) {
-    if (entry.clubMember == 1)
-        return operatorIsMember ? 1 : 10;
-    return entry.continent == ownContinent ? 1 : 2;
-}
-
+// Lines of the bad-QSO file that list a rejected QSO: neither the title (it
+// carries "UBN") nor a duplicate line counts.
 int CountRejectedQsos(const std::vector<std::string>& lines) {
     int count = 0;
     for (const std::string& line : lines) {
@@ -80,6 +74,13 @@ int CountRejectedQsos(const std::vector<std::string>& lines) {
             ++count;
     }
     return count;
+}
+}  // namespace
+
+int QsoPoints(const CInfo& entry, bool operatorIsMember, const std::string& ownContinent) {
+    if (entry.clubMember == 1)
+        return operatorIsMember ? 1 : 10;
+    return entry.continent == ownContinent ? 1 : 2;
 }
 
 ScoreTally TallyScore(const TallyInput& input) {

@@ -54,9 +54,5 @@ struct ScoreTally {
 // What one log entry earns, given the operator's membership and continent.
 int QsoPoints(const CInfo& entry, bool operatorIsMember, const std::string& ownContinent);
 
-// Lines of the bad-QSO file that list a rejected QSO: neither the title (it
-// carries "UBN") nor a duplicate line counts.
-int CountRejectedQsos(const std::vector<std::string>& lines);
-
 // Counts everything the summary shows, in one walk of the log.
 ScoreTally TallyScore(const TallyInput& input);

@@ -13,8 +13,7 @@ Cabrillo::Cabrillo() : CDialog(IDD_CABRILLO) {
 }
 
 void Cabrillo::DoDataExchange(CDataExchange* exchange) {
-    for (std::size_t at = 0; at < kCabrilloHeaderFieldCount; ++at) {
-        const CabrilloHeaderField& field = kCabrilloHeaderFields[at];
+    for (const CabrilloHeaderField& field : kCabrilloHeaderFields) {
         if (field.comboBox)
             DDX_CBString(exchange, field.controlId, m_values.*field.text);
         else

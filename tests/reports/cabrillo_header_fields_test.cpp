@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <fstream>
 #include <map>
 #include <regex>
@@ -48,7 +50,7 @@ TEST(CabrilloHeaderFields, CoverEveryControlOfTheDialogOnceAsItsKind) {
     const std::map<int, bool> controls = TemplateControls();
     ASSERT_EQ(controls.size(), 21u);
     std::set<int> seen;
-    for (std::size_t at = 0; at < kCabrilloHeaderFieldCount; ++at) {
+    for (std::size_t at = 0; at < std::size(kCabrilloHeaderFields); ++at) {
         const CabrilloHeaderField& field = kCabrilloHeaderFields[at];
         EXPECT_TRUE(seen.insert(field.controlId).second) << "twice: " << field.controlId;
         ASSERT_EQ(controls.count(field.controlId), 1u)
@@ -66,7 +68,7 @@ TEST(CabrilloHeaderFields, EachFieldHasWhatItsRowAsksFor) {
     const CabrilloHeaderValues values;
     std::set<const std::string*> records;
     std::set<const std::string*> texts;
-    for (std::size_t at = 0; at < kCabrilloHeaderFieldCount; ++at) {
+    for (std::size_t at = 0; at < std::size(kCabrilloHeaderFields); ++at) {
         const CabrilloHeaderField& field = kCabrilloHeaderFields[at];
         EXPECT_TRUE(records.insert(&(log.*field.record)).second) << at;
         EXPECT_TRUE(texts.insert(&(values.*field.text)).second) << at;
