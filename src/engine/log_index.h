@@ -5,6 +5,7 @@
 // Every change to g_log goes through the functions below, under g_stateLock.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,22 +13,40 @@
 
 #include "engine/qso_record.h"
 
+// What the statistics window shows of one earlier QSO with a call.
+struct CallQso {
+    std::string band;
+    std::string mode;
+    std::string exchangeReceived;
+    COleDateTime time;
+};
+
 class LogIndex {
 public:
-    void Add(const CInfo& qso);
-    void Remove(const CInfo& qso);
+    // `sequence` numbers the log's entries in order of arrival; the index
+    // keeps each call's QSOs in that order, which is the log's order.
+    void Add(const CInfo& qso, std::uint64_t sequence);
+    void Remove(const CInfo& qso, std::uint64_t sequence);
     void Clear();
 
     // Entries with exactly this call, band and mode (case-sensitive).
     bool HasQso(std::string_view call, std::string_view band, std::string_view mode) const;
     // Entries on exactly this band and mode whose DXCC prefix is exactly this.
     bool HasPrefix(std::string_view band, std::string_view mode, std::string_view prefix) const;
+    // Every entry with exactly this call (case-sensitive), in log order,
+    // duplicates included. Costs as much as the call has QSOs, not the log.
+    std::vector<CallQso> QsosWithCall(const std::string& call) const;
 
 private:
+    struct SequencedQso {
+        std::uint64_t sequence;
+        CallQso qso;
+    };
     static void Count(std::unordered_map<std::string, std::size_t>& counts, std::string key,
                       bool add);
     std::unordered_map<std::string, std::size_t> m_qsos;
     std::unordered_map<std::string, std::size_t> m_prefixes;
+    std::unordered_map<std::string, std::vector<SequencedQso>> m_calls;
 };
 
 // Every QSO taken, in order of arrival. Read-only to everyone: only the

@@ -18,6 +18,12 @@ inline constexpr char kWindowOnTop[] = "setup_window_on_top";
 inline constexpr char kSetupX[] = "Setup_x";
 inline constexpr char kSetupY[] = "Setup_y";
 
+// Where the statistics window and the DXCC window were last.
+inline constexpr char kStatsWindowX[] = "dxcc_x";
+inline constexpr char kStatsWindowY[] = "dxcc_y";
+inline constexpr char kDxccWindowX[] = "dxcc_extended_x";
+inline constexpr char kDxccWindowY[] = "dxcc_extended_y";
+
 // The Cabrillo header the operator confirmed last.
 inline constexpr char kOperators[] = "Operators";
 inline constexpr char kName[] = "Name";

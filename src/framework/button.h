@@ -15,6 +15,12 @@ public:
     // Takes over the dialog control with this id; false when the parent has none.
     bool SubclassDlgItem(int controlId, HWND parent);
     HWND GetSafeHwnd() const { return m_hWnd; }
+    // Leaves the control as it is, for a thread that ends without destroying
+    // it through this module: nothing is undone, nothing touched.
+    void ForgetWindow() {
+        m_hWnd = nullptr;
+        m_originalProc = nullptr;
+    }
     void ModifyStyle(DWORD remove, DWORD add);
 
     // The parent's WM_DRAWITEM for a subclassed button; FALSE when the item is

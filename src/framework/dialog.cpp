@@ -4,6 +4,7 @@
 #include "framework/callback_depth.h"
 #include "framework/combo_list_data.h"
 #include "framework/dispatch_error.h"
+#include "framework/modeless_dialogs.h"
 #include "framework/module_instance.h"
 #include "framework/wide_text.h"
 
@@ -185,6 +186,9 @@ INT_PTR CDialog::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         self = reinterpret_cast<CDialog*>(lParam);
         self->m_hWnd = window;
         SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(self));
+        if (!self->m_modal && (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) == 0) {
+            RegisterModelessDialog(window);
+        }
     } else {
         self = reinterpret_cast<CDialog*>(GetWindowLongPtrW(window, DWLP_USER));
     }
@@ -193,6 +197,7 @@ INT_PTR CDialog::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     }
     INT_PTR result = self->RouteMessage(message, wParam, lParam);
     if (message == WM_NCDESTROY) {
+        UnregisterModelessDialog(window);
         SetWindowLongPtrW(window, DWLP_USER, 0);
         self->m_hWnd = nullptr;
         self->OnWindowGone();

@@ -38,6 +38,18 @@ CMemDC::CMemDC(HDC target, const RECT& area) : m_target(target), m_area(area) {
     SelectObject(m_memory, GetCurrentObject(target, OBJ_FONT));
 }
 
+namespace {
+RECT ClipBoxOf(HDC target) {
+    RECT box = {0, 0, 0, 0};
+    if (GetDeviceCaps(target, TECHNOLOGY) != DT_RASPRINTER) {
+        GetClipBox(target, &box);
+    }
+    return box;
+}
+}  // namespace
+
+CMemDC::CMemDC(HDC target) : CMemDC(target, ClipBoxOf(target)) {}
+
 CMemDC::~CMemDC() {
     if (m_memory == nullptr) {
         return;

@@ -24,6 +24,8 @@ private:
 class CMemDC {
 public:
     CMemDC(HDC target, const RECT& area);
+    // The area is the target's clip box. A printer context is drawn on directly.
+    explicit CMemDC(HDC target);
     ~CMemDC();
     CMemDC(const CMemDC&) = delete;
     CMemDC& operator=(const CMemDC&) = delete;

@@ -14,6 +14,13 @@
 #define IDC_SETUP_RTTY 1143
 #define IDC_SETUP_BPSK63 1145
 
+#define IDD_STATS 104
+#define IDC_STATS_INFO 1006
+
+// The DXCC window; its pages' templates (112 to 118) come from dxcc_pages.txt.
+#define IDD_DXCC 115
+#define IDC_DXCC_TABS 1147
+
 #define IDD_CABRILLO 101
 #define IDC_CABRILLO_OFFTIME 1000
 #define IDC_CABRILLO_SOAPBOX 1001

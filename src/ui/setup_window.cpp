@@ -17,6 +17,7 @@
 #include "ui/tool_windows.h"
 #include "ui/ui_state.h"
 #include "ui/ui_thread_signals.h"
+#include "ui/window_update.h"
 
 namespace {
 
@@ -249,10 +250,9 @@ void Setup::RequestWindowUpdate() {
 }
 
 LRESULT Setup::OnWindowUpdate() {
-    // The refresh of the statistics and DXCC windows arrives with those
-    // windows; for now a run only lets the call check post the next one.
-    std::lock_guard<std::mutex> hold(g_stateLock);
-    g_updatePending = 1;
+    RunWindowUpdate(ToolWindowOptions{
+        m_dxcc, m_extendedDxcc, [](void* setup) { static_cast<Setup*>(setup)->UpdateData(false); },
+        this});
     return 0;
 }
 
@@ -269,19 +269,11 @@ void Setup::OnBpskClicked() {
 }
 
 void Setup::OnSetCursor() {
-    GetWindowRect(m_hWnd, &g_windowRect);
-    if (g_windowRect.left != g_lastWindowX) {
-        g_lastWindowX = g_windowRect.left;
-        WriteSetting(setting::kSetupX, std::to_string(g_lastWindowX));
-    }
-    if (g_windowRect.top != g_lastWindowY) {
-        g_lastWindowY = g_windowRect.top;
-        WriteSetting(setting::kSetupY, std::to_string(g_lastWindowY));
-    }
+    SaveWindowPosition(m_hWnd, setting::kSetupX, setting::kSetupY);
 }
 
 void Setup::OnStatsClicked() {
-    if (StatsWindowOpen()) {
+    if (StatsWindow() != nullptr) {
         CloseStatsWindow();
         m_dxcc = 0;
         WriteFlag(setting::kDxccWindow, 0);
@@ -300,7 +292,7 @@ void Setup::OnStatsClicked() {
 }
 
 void Setup::OnDxccClicked() {
-    if (DxccWindowOpen()) {
+    if (DxccWindow() != nullptr) {
         CloseDxccWindow();
         m_extendedDxcc = 0;
         WriteFlag(setting::kExtendedDxccWindow, 0);

@@ -1,24 +1,33 @@
 #pragma once
-// The statistics window (g_statsWindow) and the DXCC window (g_dxccWindow)
-// as the Setup window opens and closes them. Their window classes come with
-// their own change: until then neither can open, the pointers stay null and
-// every function here reports "not open".
-//
-// All run on the UI thread and take g_stateLock only briefly, never across a
-// send to another window.
+// The statistics window (g_statsWindow) and the DXCC window (g_dxccWindow):
+// opening, closing and dropping them. Only the UI thread calls these; the
+// pointers change under g_stateLock, never held across a send to a window.
 
 #include <windows.h>
 
-bool StatsWindowOpen();
-// Creates and shows the statistics window; false when it could not be created.
-bool OpenStatsWindow();
-// Closes the statistics window synchronously when it is open.
-void CloseStatsWindow();
+class Multiplier;
+class Multiplier_Mult;
 
-bool DxccWindowOpen();
+// The open window, or null.
+Multiplier* StatsWindow();
+Multiplier_Mult* DxccWindow();
+
+// Creates and shows the window; false when it could not be created.
+bool OpenStatsWindow();
 bool OpenDxccWindow();
+
+// Open, but hidden by the operator (Esc).
+bool StatsWindowHidden();
+bool DxccWindowHidden();
+
+// Sends the window a close request, then lets it go.
+void CloseStatsWindow();
 void CloseDxccWindow();
 
-// The UI thread is ending: forgets both windows, which the thread's end
-// destroys without calling this module.
-void ForgetToolWindows();
+// Lets a hidden window go: destroyed, its pointer null.
+void DropStatsWindow();
+void DropDxccWindow();
+
+// The UI thread is ending: the objects go, while their windows, already cut
+// loose from this module, are left for the thread's end to destroy.
+void ReleaseToolWindowsAtThreadEnd();

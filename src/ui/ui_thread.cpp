@@ -6,6 +6,7 @@
 
 #include "engine/contest_state.h"
 #include "framework/callback_depth.h"
+#include "framework/modeless_dialogs.h"
 #include "framework/module_windows.h"
 #include "platform/platform.h"
 #include "ui/host_link.h"
@@ -82,10 +83,11 @@ bool WaitAnsweringHost(HANDLE* events, DWORD count, DWORD limitMs) {
         g_setup = nullptr;
         g_setupWindow = nullptr;
     }
-    ForgetToolWindows();
+    ForgetModelessDialogs();  // the keyboard hook goes before the module can
     std::array<HWND, 16> windows{};
     const std::size_t windowCount =
         DetachThreadWindowsFromModule(GetCurrentThreadId(), windows.data(), windows.size());
+    ReleaseToolWindowsAtThreadEnd();
     if (setup != nullptr) {
         setup->ForgetWindow();  // the system destroys it, after the signal
         delete setup;
