@@ -37,3 +37,9 @@ void LeaveCallback() {
         g_atOutermostReturn();
     }
 }
+
+void LeaveCallbackWithoutEnding() {
+    if (OnWatchedThread()) {
+        --g_depth;
+    }
+}

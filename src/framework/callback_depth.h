@@ -15,3 +15,7 @@ void WatchCallbacksOn(DWORD threadId, void (*atOutermostReturn)());
 // Called by the module's window and dialog procedures on entry and just before they return.
 void EnterCallback();
 void LeaveCallback();
+// For a callback the thread must not end in (a hook, called from inside the
+// system's own message handling): leaves without running `atOutermostReturn`;
+// the next callback to return does.
+void LeaveCallbackWithoutEnding();

@@ -37,7 +37,10 @@ LRESULT CALLBACK MessageFilter(int code, WPARAM wParam, LPARAM lParam) {
     } else {
         result = CallNextHookEx(g_filterHook, code, wParam, lParam);
     }
-    LeaveCallback();  // the thread may end here instead of returning
+    // Not the place to end the thread: the system is in the middle of
+    // filtering a message, and a window destroyed from in here may never go.
+    // The message goes on to its window, whose procedure ends it.
+    LeaveCallbackWithoutEnding();
     return result;
 }
 

@@ -304,6 +304,7 @@ void Setup::OnDxccClicked() {
         return;
     }
     m_extendedDxcc = 1;
+    UpdateData(false);  // the click toggled the box; the window is open
     WriteFlag(setting::kExtendedDxccWindow, 1);
     RequestWindowUpdate();
 }

@@ -128,6 +128,9 @@ void Multiplier_Mult::ShowWorkedPrefixes(const std::vector<std::string>& worked)
 }
 
 void Multiplier_Mult::ForgetWindows() {
+    // The window still shows the icons until the thread's end destroys it.
+    m_icon = nullptr;
+    m_smallIcon = nullptr;
     for (DxccPage* page : Pages()) {
         page->ForgetWindow();
     }

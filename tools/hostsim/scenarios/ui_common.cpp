@@ -52,7 +52,10 @@ void CheckUnloadWithin(LoadedPlugin& plugin, DWORD limitMs, const std::string& w
 
 void CheckHostReleased(FakeHost& host) {
     host.StopRunning();
-    PumpUntil([&] { return host.References() == 1; }, 3000);
+    // The UI thread lets go of the host after taking down its windows, which
+    // with windows managed through the X11 driver and no window manager takes
+    // about two seconds each.
+    PumpUntil([&] { return host.References() == 1; }, 10000);
     CheckEqual(host.References(), 1, "the plug-in released the host's object");
 }
 
