@@ -1,32 +1,10 @@
 #include "ui/setup_texts.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
-#include <string>
+#include "support/code_page_1251.h"
 
 namespace {
-
-// The window shows these texts after turning code page 1251 into UTF-16; the
-// same decoding into UTF-8 must give the Russian the operator reads.
-std::string Utf8FromCodePage1251(const std::string& text) {
-    iconv_t converter = iconv_open("UTF-8", "CP1251");
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
-        ADD_FAILURE() << "no CP1251 converter";
-        return std::string();
-    }
-    std::string input = text;
-    std::string output(input.size() * 4, '\0');
-    char* in = &input[0];
-    std::size_t inLeft = input.size();
-    char* out = &output[0];
-    std::size_t outLeft = output.size();
-    std::size_t converted = iconv(converter, &in, &inLeft, &out, &outLeft);
-    iconv_close(converter);
-    EXPECT_NE(converted, static_cast<std::size_t>(-1));
-    output.resize(output.size() - outLeft);
-    return output;
-}
 
 TEST(SetupTexts, RussianReadsRightFromCodePage1251) {
     const SetupTexts& texts = SetupTextsFor(true);
