@@ -31,13 +31,15 @@ struct BenchQso {
 };
 
 // N QSOs over the call database: every station once per band and mode, then
-// the next band or mode; every 25th QSO repeats an earlier one.
+// the next band or mode; every 25th QSO repeats an earlier one, picked
+// across the log so far (not always the first, which would give one call
+// thousands of QSOs).
 std::vector<BenchQso> MakeQsos(const std::vector<Station>& stations, std::size_t count) {
     std::vector<BenchQso> qsos;
     qsos.reserve(count);
     for (std::size_t i = 0; qsos.size() < count; ++i) {
         if (i % kDupeEvery == kDupeEvery - 1 && !qsos.empty()) {
-            qsos.push_back(qsos[(i * 7919) % qsos.size()]);
+            qsos.push_back(qsos[(i / kDupeEvery * 7919) % qsos.size()]);
             continue;
         }
         const std::size_t round = i / stations.size();
