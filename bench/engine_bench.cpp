@@ -3,19 +3,28 @@
 // over a log of N, for N = 1 000, 10 000 and 100 000 realistic QSOs with a few
 // per cent duplicates. A keystroke must cost the same in the last hour of a
 // contest as in the first; the score is counted afresh, once through the log.
+// Beside them, the windows' own work: the statistics table and caption for a
+// typed call against a log of N, and the worked list, its caption and the
+// DXCC pages' ticks for a band and mode with some 300 multipliers.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "engine/contest_state.h"
+#include "engine/log_index.h"
 #include "support/call_book.h"
 #include "support/host_calls.h"
 #include "support/native_api.h"
 #include "support/temp_dir.h"
+#include "ui/window_update_rules.h"
+#include "windows/dxcc_entities.h"
+#include "windows/stats_view_state.h"
 
 namespace {
 
@@ -173,10 +182,88 @@ void BM_GetResultExport(benchmark::State& state) {
     GetResultAfterReplay(state, 1);
 }
 
+// What the window update does under the lock for each keystroke of a typed
+// call, against a log of N: the call's QSOs, the table filled from them and
+// the caption. Half the calls typed are in the log, half are not.
+void BM_CallView(benchmark::State& state) {
+    BenchContest contest(static_cast<std::size_t>(state.range(0)));
+    const std::vector<Station>& stations = Stations();
+    const std::vector<BenchQso>& qsos = contest.qsos;
+    host::ResetStats(contest.api, host::Reset{});
+    Replay(contest.api, qsos, contest.serials);
+    std::vector<std::string> typed;
+    for (std::size_t i = 0; i < 256; ++i) {
+        typed.push_back(i % 2 == 0 ? qsos[(i * 104729) % qsos.size()].station->call
+                                   : stations[(i * 15485863) % stations.size()].call);
+    }
+    const std::vector<std::string> rowBands = {"160m", "80m", "40m", "20m", "15m", "10m"};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        std::string caption;
+        {
+            std::lock_guard<std::mutex> hold(g_stateLock);
+            FillBandRows(g_bandRows, g_logIndex.QsosWithCall(typed[next]), rowBands);
+            caption = CallCaption(g_russianUi != 0, g_startYear, typed[next]);
+        }
+        benchmark::DoNotOptimize(caption);
+        next = (next + 1) % typed.size();
+    }
+    PerCall(state, 1);
+}
+
+// Some 300 worked multipliers on 20 m RTTY: the keys of the DXCC pages' boxes.
+constexpr int kListBand = 3;
+constexpr int kListMode = 0;
+
+void SetUpWorkedList() {
+    StringList worked;
+    for (const DxccPageTable& page : kDxccPages) {
+        for (std::size_t box = 0; box < page.boxCount && worked.size() < 300; ++box) {
+            worked.push_back(page.boxes[box].keys[0]);
+        }
+    }
+    std::lock_guard<std::mutex> hold(g_stateLock);
+    g_multipliers[MultiplierListIndex(kListBand, kListMode)] = worked;
+    g_enteredCall.clear();
+    g_currentBand = kListBand;
+    g_currentMode = kListMode;
+}
+
+// The window update's list view: the worked list copied and its caption made
+// under the lock, then the DXCC pages' ticks made from the copy.
+void BM_ListView(benchmark::State& state) {
+    SetUpWorkedList();
+    for (auto _ : state) {
+        StringList worked;
+        std::string caption;
+        {
+            std::lock_guard<std::mutex> hold(g_stateLock);
+            worked = g_multipliers[MultiplierListIndex(kListBand, kListMode)];
+            caption = CountCaption(g_russianUi != 0, g_startYear, static_cast<int>(worked.size()),
+                                   "20m", "RTTY");
+        }
+        DxccFlags flags;
+        MarkWorkedPrefixes(worked, flags);
+        benchmark::DoNotOptimize(caption);
+        benchmark::DoNotOptimize(flags);
+    }
+}
+
+// The statistics window's paint taking its copy of the same list.
+void BM_TakeStatsPicture(benchmark::State& state) {
+    SetUpWorkedList();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TakeStatsPicture());
+    }
+}
+
 BENCHMARK(BM_ReplayAddData)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckCall)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_GetResult)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetResultExport)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CallView)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_ListView);
+BENCHMARK(BM_TakeStatsPicture);
 
 // Prints the runs as usual, then the growth from the smallest to the largest N.
 class GrowthReporter : public benchmark::ConsoleReporter {
