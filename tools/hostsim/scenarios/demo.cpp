@@ -19,6 +19,7 @@
 #include "plugin_loader.h"
 #include "scenarios/cabrillo_session.h"
 #include "scenarios/demo_checks.h"
+#include "scenarios/demo_live.h"
 #include "scenarios/demo_outputs.h"
 #include "scenarios/demo_replay.h"
 #include "scenarios/demo_sample.h"
@@ -220,4 +221,5 @@ void RunDemo(LoadedPlugin& plugin) {
     const std::string noticeText = Export(plugin, contest, hostFolder, files, reports);
     PrintForOperator(reports, noticeText);
     CheckDemoReports(reports);
+    RunLiveSession(plugin, contest, hostFolder);
 }
