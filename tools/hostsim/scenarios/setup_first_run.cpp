@@ -99,9 +99,11 @@ void RunSetupFirstRun(LoadedPlugin& plugin) {
     Check(origin.x == 10 && origin.y == 10,
           "without stored position the window opens at (10, 10): " + DescribePoint(origin));
 
-    WaitForCommands(session.host, 2, 5000);
-    CheckCommandsSince(session.host, 0, {"<MODE:RTTY>", "<BAUDRATE:45.45>"},
-                       "no stored mode: the host is switched to RTTY, nothing else");
+    // Then the first window update: the host's frequency has "moved" from
+    // nothing, so "<SP1>" follows once.
+    WaitForCommands(session.host, 3, 5000);
+    CheckCommandsSince(session.host, 0, {"<MODE:RTTY>", "<BAUDRATE:45.45>", "<SP1>"},
+                       "no stored mode: the host is switched to RTTY, then the first update");
     CheckFace(setup, setup_item::kRtty, kChosenFace, "no stored mode: RTTY");
     CheckFace(setup, setup_item::kBpsk63, kPlainFace, "no stored mode: BPSK63");
     CheckBoxesClear(setup);

@@ -32,7 +32,8 @@ void RunSetupModeLowerCase(LoadedPlugin& plugin) {
         return;
     }
     PumpMessagesFor(1500);
-    CheckCommandsSince(session.host, 0, {}, "a stored mode in lower case sends nothing");
+    CheckCommandsSince(session.host, 0, {"<SP1>"},
+                       "a stored mode in lower case sends no mode, only the first update's <SP1>");
     CheckFace(setup, setup_item::kRtty, kPlainFace, "stored \"bpsk63\": RTTY");
     CheckFace(setup, setup_item::kBpsk63, kPlainFace, "stored \"bpsk63\": BPSK63");
     CheckEqual(session.folder.ReadSetting("Mode"), "bpsk63", "the stored mode is left as it was");
@@ -49,8 +50,8 @@ void RunSetupModeBpsk63(LoadedPlugin& plugin) {
     if (setup == nullptr) {
         return;
     }
-    WaitForCommands(session.host, 2, 5000);
-    CheckCommandsSince(session.host, 0, {"<MODE:BPSK31>", "<BAUDRATE:63>"},
+    WaitForCommands(session.host, 3, 5000);
+    CheckCommandsSince(session.host, 0, {"<MODE:BPSK31>", "<BAUDRATE:63>", "<SP1>"},
                        "stored \"BPSK63\": the host is switched to BPSK63");
     CheckFace(setup, setup_item::kRtty, kPlainFace, "stored \"BPSK63\": RTTY");
     CheckFace(setup, setup_item::kBpsk63, kChosenFace, "stored \"BPSK63\": BPSK63");
