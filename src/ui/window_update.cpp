@@ -109,7 +109,12 @@ void RunSteps(ToolWindowOptions& options) {
     KeepWindowsInLine(options);
 
     // The host is asked first, without the lock: its thread answers these
-    // calls and may itself be waiting for the lock.
+    // calls and may itself be waiting for the lock. Until it answers, no
+    // call counts as typed.
+    {
+        std::lock_guard<std::mutex> hold(g_stateLock);
+        g_enteredCall.clear();
+    }
     const std::string call = g_hostApp.GetFieldText(5);
     {
         std::lock_guard<std::mutex> hold(g_stateLock);

@@ -70,11 +70,7 @@ BOOL Multiplier_Mult::OnInitDialog() {
     CDialog::OnInitDialog();
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon));
-    const POINT at = LoadWindowPosition(setting::kDxccWindowX, setting::kDxccWindowY, 10, 400);
-    SetWindowPos(m_hWnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    if (g_windowOnTop != 0) {
-        SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+    PlaceToolWindow(m_hWnd, setting::kDxccWindowX, setting::kDxccWindowY);
     RECT tabs = {0, 0, 0, 0};
     GetWindowRect(m_tabs, &tabs);
     m_pageRect = {13, 44, tabs.right - tabs.left - 7, tabs.bottom - tabs.top - 38};

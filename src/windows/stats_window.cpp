@@ -100,11 +100,7 @@ void Multiplier::DoDataExchange(CDataExchange*) {
 
 BOOL Multiplier::OnInitDialog() {
     CDialog::OnInitDialog();
-    const POINT at = LoadWindowPosition(setting::kStatsWindowX, setting::kStatsWindowY, 10, 400);
-    SetWindowPos(m_hWnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    if (g_windowOnTop != 0) {
-        SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+    PlaceToolWindow(m_hWnd, setting::kStatsWindowX, setting::kStatsWindowY);
     SendMessageW(
         m_hWnd, WM_SETICON, ICON_BIG,
         reinterpret_cast<LPARAM>(LoadIconW(ModuleInstance(), MAKEINTRESOURCEW(IDI_STATS_ICON))));

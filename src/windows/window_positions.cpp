@@ -28,3 +28,11 @@ void SaveWindowPosition(HWND window, const char* keyX, const char* keyY) {
         WriteSetting(keyY, std::to_string(g_lastWindowY));
     }
 }
+
+void PlaceToolWindow(HWND window, const char* keyX, const char* keyY) {
+    const POINT at = LoadWindowPosition(keyX, keyY, 10, 400);
+    SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    if (g_windowOnTop != 0) {
+        SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}

@@ -18,3 +18,8 @@ POINT LoadWindowPosition(const char* keyX, const char* keyY, int defaultX, int d
 // The position saver, as the mouse passes over the window: writes each edge
 // that differs from the shared pair, and keeps it there.
 void SaveWindowPosition(HWND window, const char* keyX, const char* keyY);
+
+// A new statistics or DXCC window: at its stored position (10, 400 when
+// none), and above other windows when "Window on top" is chosen now; the
+// choice counts only at creation.
+void PlaceToolWindow(HWND window, const char* keyX, const char* keyY);

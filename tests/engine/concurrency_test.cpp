@@ -8,29 +8,37 @@
 #include <thread>
 
 #include "engine/engine_fixture.h"
+#include "ui/window_update_rules.h"
+#include "windows/stats_view_state.h"
 
 namespace {
 
 using ConcurrencyTest = EngineTest;
 
-// What the window-update handler does with the state: walk the log for the
-// typed call, read the rows and the multiplier lists, then ask for the next
-// update.
+// What the window-update handler does with the state once it has the host's
+// answers: the typed call's earlier QSOs into the table rows, or the worked
+// list of the band and mode, then the next update allowed; and what the
+// statistics window's paint copies (sorting the list where it stands).
 std::size_t ReadLikeTheWindowUpdate(const std::string& typedCall) {
-    std::lock_guard<std::mutex> hold(g_stateLock);
+    static const std::vector<std::string> kRowBands = {"160m", "80m", "40m", "20m", "15m", "10m"};
     std::size_t seen = 0;
-    for (const CInfo& qso : g_log) {
-        if (qso.call == typedCall)
-            seen += qso.band.size() + qso.exchangeReceived.size();
-        seen += qso.time.m_dt > 0 ? 1 : 0;
+    {
+        std::lock_guard<std::mutex> hold(g_stateLock);
+        g_enteredCall = typedCall;
+        g_currentBand = 3;
+        g_currentMode = 0;
+        if (!typedCall.empty()) {
+            FillBandRows(g_bandRows, g_logIndex.QsosWithCall(typedCall), kRowBands);
+        } else {
+            seen += g_multipliers[MultiplierListIndex(3, 0)].size();
+        }
+        seen += g_workedBands.size() + g_stationCall.size() + g_startYear.size();
+        g_updatePending = 1;
     }
-    for (const StringList& row : g_bandRows)
+    const StatsPicture picture = TakeStatsPicture();
+    for (const auto& row : picture.rows)
         seen += row.size();
-    for (const StringList& list : g_multipliers)
-        seen += list.size();
-    seen += g_workedBands.size() + g_stationCall.size() + g_startYear.size();
-    g_updatePending = 1;
-    return seen;
+    return seen + picture.keys.size();
 }
 
 TEST_F(ConcurrencyTest, HostCallsAndWindowUpdatesShareTheStateSafely) {
@@ -41,7 +49,7 @@ TEST_F(ConcurrencyTest, HostCallsAndWindowUpdatesShareTheStateSafely) {
     std::thread uiThread([&] {
         std::size_t seen = 0;
         while (!hostDone.load()) {
-            seen += ReadLikeTheWindowUpdate("UA9XX");
+            seen += ReadLikeTheWindowUpdate(reads % 2 == 0 ? "UA9XX" : "");
             {
                 // The Setup window's "I member KVZ" box.
                 std::lock_guard<std::mutex> hold(g_stateLock);

@@ -30,6 +30,9 @@ constexpr int kAfricaE4 = 35;
 constexpr int kAfricaSu = 53;
 constexpr int kAsiaSu = 39;
 constexpr int kAsiaE4 = 23;
+constexpr int kNorthAmericaK = 20;
+constexpr int kSouthAmericaPy = 25;
+constexpr int kOceaniaVk = 38;
 
 void LogShortContest(LoadedPlugin& plugin) {
     // One station three times on 40 m: twice in RTTY (the second a
@@ -42,6 +45,9 @@ void LogShortContest(LoadedPlugin& plugin) {
     LogQso(plugin, "SU1AA", 11, 20, 7044000, "RTTY", "40m", "SU", "AF", "6");
     LogQso(plugin, "R1FAA", 11, 30, 7045000, "RTTY", "40m", "UA2/f", "EU", "7");
     LogQso(plugin, "3Y0X", 11, 40, 7046000, "RTTY", "40m", "3Y", "AF", "8");
+    LogQso(plugin, "K1AR", 11, 42, 7046500, "RTTY", "40m", "K", "NA", "10");
+    LogQso(plugin, "PY2XX", 11, 44, 7046700, "RTTY", "40m", "PY", "SA", "11");
+    LogQso(plugin, "VK2XX", 11, 46, 7046900, "RTTY", "40m", "VK", "OC", "12");
     // A club member: the key carries "_T" and ticks no box.
     LogQso(plugin, "OK1KVZ", 11, 50, 7047000, "RTTY", "40m", "OK", "EU", "9KVZ");
     host::GetResult(plugin.Api());  // the summary rebuilds the worked lists
@@ -133,7 +139,7 @@ void RunWindowsContest(LoadedPlugin& plugin) {
     // The entry line cleared: the worked multipliers of 40 m RTTY.
     answers.entryLineCall = L"";
     TriggerUpdate(plugin, session);
-    const std::string count = "KVZ-DX-2018 DXCC 6 on 40m RTTY ";
+    const std::string count = "KVZ-DX-2018 DXCC 9 on 40m RTTY ";
     CheckCaptionBecomes(stats, count, "no call: the statistics window counts");
     CheckCaptionBecomes(dxcc, count, "no call: the DXCC window counts");
     KeepScreenshot(stats, "stats-list-view");
@@ -149,10 +155,23 @@ void RunWindowsContest(LoadedPlugin& plugin) {
     HWND asia = ShowDxccPage(dxcc, 2);
     CheckTicks(asia, {{kAsiaSu, true}, {kAsiaE4, false}}, "Asia");
     KeepScreenshot(dxcc, "dxcc-asia");
+    const std::pair<int, const char*> others[] = {{kNorthAmericaK, "north-america"},
+                                                  {kSouthAmericaPy, "south-america"},
+                                                  {kOceaniaVk, "oceania"}};
     for (int page = 3; page < 6; ++page) {
-        ShowDxccPage(dxcc, page);
-        KeepScreenshot(dxcc, "dxcc-page-" + std::to_string(page));
+        const auto& other = others[page - 3];
+        CheckTicks(ShowDxccPage(dxcc, page), {{other.first, true}}, other.second);
+        KeepScreenshot(dxcc, std::string("dxcc-") + other.second);
     }
+
+    // A box the operator ticks by hand is put back by the next update.
+    europe = ShowDxccPage(dxcc, 0);
+    PostButtonClick(europe, tool_item::kFirstDxccBox);
+    PumpUntil([&] { return DxccBoxState(europe, 0) == BST_CHECKED; }, 2000);
+    CheckEqual(DxccBoxState(europe, 0), BST_CHECKED, "a click ticks the 1A0 box on screen");
+    TriggerUpdate(plugin, session);
+    PumpUntil([&] { return DxccBoxState(europe, 0) == BST_UNCHECKED; }, 2000);
+    CheckEqual(DxccBoxState(europe, 0), BST_UNCHECKED, "the next update clears it again");
 
     // Frequency moves: 250 Hz sends nothing, 301 Hz "<SP1>" once.
     std::size_t before = session.host.Commands().size();
@@ -219,8 +238,21 @@ void RunWindowsContest(LoadedPlugin& plugin) {
     Check(WaitForToolWindow(tool_item::kStatsInfo, 500) == nullptr,
           "the statistics window, switched off, stays closed");
 
+    // Esc in the DXCC window, with a box of a page in focus, hides it too.
+    if (topmost != nullptr) {
+        HWND page = VisibleDxccPage(topmost);
+        HWND box = GetDlgItem(page, tool_item::kFirstDxccBox + kEuropeDl);
+        SetForegroundWindow(topmost);
+        PostMessageW(box, WM_KEYDOWN, VK_ESCAPE, 0);
+        PostMessageW(box, WM_KEYUP, VK_ESCAPE, 0);
+        Check(WaitForToolWindowGone(tool_item::kDxccTabs, 3000), "Esc hides the DXCC window");
+        TriggerUpdate(plugin, session);
+        CheckSettingBecomes(session.folder, "setup_view_dxcc_extended", "0",
+                            "the next update switches the DXCC option off");
+    }
+
     CheckEqual(static_cast<long long>(session.host.RefusedCalls()), 0,
                "every call the plug-in made fits its DISPID");
-    CheckUnloadWithin(plugin, 2000, "FreeLibrary with both windows open returns within 2 s");
+    CheckUnloadWithin(plugin, 2000, "FreeLibrary with the Setup window open returns within 2 s");
     CheckHostReleased(session.host);
 }

@@ -67,7 +67,8 @@ void RunWindowsRussian(LoadedPlugin& plugin) {
     Check(session.host.StartRunning(), "the host is running");
     session.folder.WriteSetting("DXCC", "1");
     session.folder.WriteSetting("setup_view_dxcc_extended", "1");
-    session.folder.WriteSetting("dxcc_extended_y", "250");
+    // Beside the statistics window (10, 400), so that each photograph shows one.
+    session.folder.WriteSetting("dxcc_extended_x", "450");
     HostAnswers& answers = session.host.Answers();
     answers.frequencyHz = 14080000.0;
     answers.modeName = L"BPSK";
