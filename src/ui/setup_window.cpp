@@ -1,6 +1,5 @@
 #include "ui/setup_window.h"
 
-#include <cstdio>
 #include <mutex>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "framework/dispatch_error.h"
 #include "framework/module_instance.h"
 #include "framework/wide_text.h"
+#include "reports/printf_text.h"
 #include "resources/dialog_look.h"
 #include "resources/resource_ids.h"
 #include "ui/host_link.h"
@@ -191,9 +191,7 @@ void Setup::SetTexts() {
     const SetupTexts& texts = SetupTextsFor(russian);
     std::string title;
     if (russian) {
-        int length = std::snprintf(nullptr, 0, texts.titleFormat, year.c_str());
-        title.resize(length > 0 ? length : 0);
-        std::snprintf(&title[0], title.size() + 1, texts.titleFormat, year.c_str());
+        title = PrintfText(texts.titleFormat, year);
         MoveWindow(GetDlgItem(m_hWnd, IDC_SETUP_TO_DISPLAY), 86, 62, 100, 20, TRUE);
     }
     SetWindowTextW(m_hWnd, FromCodePage1251(title).c_str());

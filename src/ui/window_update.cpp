@@ -27,6 +27,7 @@ double g_lastFrequency = 0.0;
 // updated without it.
 struct Refresh {
     std::string caption;
+    bool russian = false;  // the caption is code page 1251
     bool listView = false;
     std::vector<std::string> worked;
 };
@@ -62,37 +63,34 @@ Refresh PrepareRefresh(const std::string& call, RecognisedBand band, int mode) {
     Refresh refresh;
     std::lock_guard<std::mutex> hold(g_stateLock);
     g_currentMode = mode;
-    const bool russian = g_russianUi != 0;
+    refresh.russian = g_russianUi != 0;
     if (!call.empty()) {
         FillBandRows(g_bandRows, g_logIndex.QsosWithCall(call), g_rowBands);
-        refresh.caption = CallCaption(russian, g_startYear, call);
+        refresh.caption = CallCaption(refresh.russian, g_startYear, call);
         return refresh;
     }
     ClearBandRows(g_bandRows);
     refresh.listView = true;
     refresh.worked = g_multipliers[MultiplierListIndex(band.index, mode)];
-    refresh.caption = CountCaption(russian, g_startYear, static_cast<int>(refresh.worked.size()),
-                                   band.text, ModeText(mode));
+    refresh.caption =
+        CountCaption(refresh.russian, g_startYear, static_cast<int>(refresh.worked.size()),
+                     band.text, ModeText(mode));
     return refresh;
 }
 
-void SetCaption(HWND window, const std::string& caption, bool russian) {
-    SetWindowTextW(window, WideFromCodePage(caption, russian ? 1251 : CP_ACP).c_str());
+void SetCaption(HWND window, const Refresh& refresh) {
+    SetWindowTextW(window,
+                   WideFromCodePage(refresh.caption, refresh.russian ? 1251 : CP_ACP).c_str());
 }
 
 void ShowRefresh(const Refresh& refresh) {
-    bool russian;
-    {
-        std::lock_guard<std::mutex> hold(g_stateLock);
-        russian = g_russianUi != 0;
-    }
     Multiplier* stats = StatsWindow();
     if (stats != nullptr) {
-        SetCaption(stats->GetSafeHwnd(), refresh.caption, russian);
+        SetCaption(stats->GetSafeHwnd(), refresh);
     }
     if (refresh.listView) {
         if (Multiplier_Mult* dxcc = DxccWindow()) {
-            SetCaption(dxcc->GetSafeHwnd(), refresh.caption, russian);
+            SetCaption(dxcc->GetSafeHwnd(), refresh);
             dxcc->ShowWorkedPrefixes(refresh.worked);
         }
     }

@@ -1,7 +1,8 @@
 #include "ui/window_update_rules.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "reports/printf_text.h"
 
 namespace {
 
@@ -17,14 +18,6 @@ constexpr BandByMegahertz kBandsByMegahertz[] = {
 
 // Cells 0 to 4: the band label, RTTY time, BPSK63 time, exchange, unused.
 constexpr std::size_t kCellsPerRow = 5;
-
-std::string Format(const char* format, const std::string& year, int count, const char* band,
-                   const char* mode) {
-    const int length = std::snprintf(nullptr, 0, format, year.c_str(), count, band, mode);
-    std::string text(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
-    std::snprintf(&text[0], text.size() + 1, format, year.c_str(), count, band, mode);
-    return text;
-}
 
 }  // namespace
 
@@ -55,10 +48,7 @@ std::string CallCaption(bool russian, const std::string& year, const std::string
     // "KVZ-DX-%s отработал с %s"
     const char* format = russian ? "KVZ-DX-%s \xEE\xF2\xF0\xE0\xE1\xEE\xF2\xE0\xEB \xF1 %s"
                                  : "KVZ-DX-%s worked with %s";
-    const int length = std::snprintf(nullptr, 0, format, year.c_str(), call.c_str());
-    std::string text(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
-    std::snprintf(&text[0], text.size() + 1, format, year.c_str(), call.c_str());
-    return text;
+    return PrintfText(format, year, call);
 }
 
 std::string CountCaption(bool russian, const std::string& year, int count, const char* band,
@@ -67,7 +57,7 @@ std::string CountCaption(bool russian, const std::string& year, int count, const
     const char* format = russian ? "KVZ-DX-%s DXCC %i \xEE\xF2\xF0\xE0\xE1\xEE\xF2\xE0\xED\xEE "
                                    "\xED\xE0 %s %s "
                                  : "KVZ-DX-%s DXCC %i on %s %s ";
-    return Format(format, year, count, band, mode);
+    return PrintfText(format, year, count, band, mode);
 }
 
 void ClearBandRows(BandRows& rows) {

@@ -10,22 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "boundary/module_state.h"
 #include "engine/contest_state.h"
+#include "engine/engine_fixture.h"
 
 namespace {
 
-class QsosWithCallTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::lock_guard<std::mutex> hold(g_stateLock);
-        ResetModuleState();
-    }
-    void TearDown() override {
-        std::lock_guard<std::mutex> hold(g_stateLock);
-        ResetModuleState();
-    }
-};
+// Every test starts from the module as it is just after loading.
+using QsosWithCallTest = EngineTest;
 
 CInfo Qso(const std::string& call, const std::string& band, const std::string& mode,
           const std::string& exchange, double days = 43418.5) {

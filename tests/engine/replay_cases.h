@@ -22,27 +22,19 @@ struct Step {
     int expected = 0;
 };
 
-inline host::Qso Qso(const char* call, int hour, int minute, const char* band, const char* mode,
-                     unsigned int frequencyHz, const char* received, const char* prefix) {
-    host::Qso qso;
-    qso.call = call;
-    qso.time = COleDateTime(host::OleDays(2018, 11, 14, hour, minute), 0);
-    qso.band = band;
-    qso.mode = mode;
-    qso.frequencyHz = frequencyHz;
-    qso.exchangeReceived = received;
-    qso.dxccPrefix = prefix;
-    return qso;
-}
-
 inline const Step kSteps[] = {
     {"add first",
      Call::Add,
-     Qso("UA9XX", 10, 0, "20m", "RTTY", 14080500, "1", "UA9"),
+     host::QsoAt("UA9XX", 10, 0, "20m", "RTTY", 14080500, "1", "UA9"),
      {},
      nullptr,
      1},
-    {"add 40m", Call::Add, Qso("OH2BB", 10, 5, "40m", "RTTY", 7045000, "12", "OH"), {}, nullptr, 1},
+    {"add 40m",
+     Call::Add,
+     host::QsoAt("OH2BB", 10, 5, "40m", "RTTY", 7045000, "12", "OH"),
+     {},
+     nullptr,
+     1},
     {"check dupe", Call::Check, {}, host::Typed("UA9XX", "UA9", "20m", "RTTY"), nullptr, 0},
     {"check worked prefix",
      Call::Check,
@@ -54,37 +46,37 @@ inline const Step kSteps[] = {
     {"check 160m", Call::Check, {}, host::Typed("DL3CC", "DL", "160m", "RTTY"), nullptr, 4},
     {"add dupe",
      Call::Add,
-     Qso("UA9XX", 10, 10, "20m", "RTTY", 14081000, "0002", "UA9"),
+     host::QsoAt("UA9XX", 10, 10, "20m", "RTTY", 14081000, "0002", "UA9"),
      {},
      nullptr,
      1},
     {"add club member",
      Call::Add,
-     Qso("RK9AX", 10, 12, "20m", "BPSK63", 14070000, "33KVZ", "UA9"),
+     host::QsoAt("RK9AX", 10, 12, "20m", "BPSK63", 14070000, "33KVZ", "UA9"),
      {},
      nullptr,
      1},
     {"add wrong band",
      Call::Add,
-     Qso("W1AW", 10, 15, "160m", "RTTY", 1838000, "5", "K"),
+     host::QsoAt("W1AW", 10, 15, "160m", "RTTY", 1838000, "5", "K"),
      {},
      nullptr,
      0},
     {"add wrong mode",
      Call::Add,
-     Qso("JA1ZZ", 10, 20, "15m", "CW", 21020000, "77", "JA"),
+     host::QsoAt("JA1ZZ", 10, 20, "15m", "CW", 21020000, "77", "JA"),
      {},
      nullptr,
      0},
     {"add no exchange",
      Call::Add,
-     Qso("VK2AA", 10, 25, "10m", "RTTY", 28080000, "", "VK"),
+     host::QsoAt("VK2AA", 10, 25, "10m", "RTTY", 28080000, "", "VK"),
      {},
      nullptr,
      0},
     {"add third copy",
      Call::Add,
-     Qso("UA9XX", 10, 30, "20m", "RTTY", 14082000, "3", "UA9"),
+     host::QsoAt("UA9XX", 10, 30, "20m", "RTTY", 14082000, "3", "UA9"),
      {},
      nullptr,
      1},
@@ -93,13 +85,13 @@ inline const Step kSteps[] = {
     {"club serial", Call::Validate, {}, {}, "7KVZ", 1},
     {"delete the dupe",
      Call::Remove,
-     Qso("UA9XX", 10, 10, "20m", "RTTY", 0, "", ""),
+     host::QsoAt("UA9XX", 10, 10, "20m", "RTTY", 0, "", ""),
      {},
      nullptr,
      1},
     {"delete the wrong mode",
      Call::Remove,
-     Qso("JA1ZZ", 10, 20, "15m", "CW", 0, "", ""),
+     host::QsoAt("JA1ZZ", 10, 20, "15m", "CW", 0, "", ""),
      {},
      nullptr,
      1},

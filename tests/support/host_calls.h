@@ -41,6 +41,20 @@ struct Qso {
     const char* band = "20m";
 };
 
+// A QSO of the test contest's day (2018-11-14) at hour:minute.
+inline Qso QsoAt(const char* call, int hour, int minute, const char* band, const char* mode,
+                 unsigned int frequencyHz, const char* received, const char* prefix) {
+    Qso qso;
+    qso.call = call;
+    qso.time = COleDateTime(OleDays(2018, 11, 14, hour, minute), 0);
+    qso.band = band;
+    qso.mode = mode;
+    qso.frequencyHz = frequencyHz;
+    qso.exchangeReceived = received;
+    qso.dxccPrefix = prefix;
+    return qso;
+}
+
 struct Reset {
     const char* hostFolder = "";
     int exportRequest = 0;

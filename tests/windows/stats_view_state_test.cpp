@@ -7,22 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "boundary/module_state.h"
 #include "engine/contest_state.h"
+#include "engine/engine_fixture.h"
 
 namespace {
 
-class TakeStatsPictureTest : public ::testing::Test {
+class TakeStatsPictureTest : public EngineTest {
 protected:
-    void SetUp() override {
-        std::lock_guard<std::mutex> hold(g_stateLock);
-        ResetModuleState();
-    }
-    void TearDown() override {
-        std::lock_guard<std::mutex> hold(g_stateLock);
-        ResetModuleState();
-    }
-
     // A list on every band and mode, each telling where it is.
     static void FillMultipliers() {
         std::lock_guard<std::mutex> hold(g_stateLock);

@@ -46,6 +46,14 @@ HWND WaitForToolWindow(int controlId, DWORD timeoutMs) {
     return found;
 }
 
+bool WaitForBothToolWindows(HWND& stats, HWND& dxcc) {
+    stats = WaitForToolWindow(tool_item::kStatsInfo, 5000);
+    dxcc = WaitForToolWindow(tool_item::kDxccTabs, 5000);
+    Check(stats != nullptr, "the statistics window opens by itself");
+    Check(dxcc != nullptr, "the DXCC window opens by itself");
+    return stats != nullptr && dxcc != nullptr;
+}
+
 bool WaitForToolWindowGone(int controlId, DWORD timeoutMs) {
     return PumpUntil([&] { return FindToolWindow(controlId) == nullptr; }, timeoutMs);
 }
@@ -94,14 +102,7 @@ void ClickDxccTab(HWND dxcc, int index) {
 void LogQso(LoadedPlugin& plugin, const char* call, int hour, int minute, unsigned frequencyHz,
             const char* mode, const char* band, const char* prefix, const char* continent,
             const char* exchange) {
-    host::Qso qso;
-    qso.call = call;
-    qso.time = COleDateTime(host::OleDays(2018, 11, 14, hour, minute), 0);
-    qso.frequencyHz = frequencyHz;
-    qso.mode = mode;
-    qso.band = band;
-    qso.dxccPrefix = prefix;
+    host::Qso qso = host::QsoAt(call, hour, minute, band, mode, frequencyHz, exchange, prefix);
     qso.continent = continent;
-    qso.exchangeReceived = exchange;
     CheckEqual(host::Add(plugin.Api(), qso), 1, std::string("AddData0 takes ") + call);
 }

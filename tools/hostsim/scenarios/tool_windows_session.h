@@ -19,6 +19,9 @@ constexpr int kFirstDxccBox = 1300;
 // The visible top-level window of this process that holds the control; waits
 // up to timeoutMs. Null if none.
 HWND WaitForToolWindow(int controlId, DWORD timeoutMs);
+// Both tool windows, as the first update opens them when both options are on
+// and the host runs; checked. False when either did not open.
+bool WaitForBothToolWindows(HWND& stats, HWND& dxcc);
 // Waits until no visible window of this process holds the control.
 bool WaitForToolWindowGone(int controlId, DWORD timeoutMs);
 

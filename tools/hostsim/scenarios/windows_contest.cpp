@@ -108,11 +108,9 @@ void RunWindowsContest(LoadedPlugin& plugin) {
         return;
     }
     // Both options are on and the host runs: the first update opens both.
-    HWND stats = WaitForToolWindow(tool_item::kStatsInfo, 5000);
-    HWND dxcc = WaitForToolWindow(tool_item::kDxccTabs, 5000);
-    Check(stats != nullptr, "the statistics window opens by itself");
-    Check(dxcc != nullptr, "the DXCC window opens by itself");
-    if (stats == nullptr || dxcc == nullptr) {
+    HWND stats = nullptr;
+    HWND dxcc = nullptr;
+    if (!WaitForBothToolWindows(stats, dxcc)) {
         return;
     }
     POINT statsAt = WindowOrigin(stats);

@@ -76,10 +76,9 @@ void RunWindowsRussian(LoadedPlugin& plugin) {
     if (setup == nullptr) {
         return;
     }
-    HWND stats = WaitForToolWindow(tool_item::kStatsInfo, 5000);
-    HWND dxcc = WaitForToolWindow(tool_item::kDxccTabs, 5000);
-    Check(stats != nullptr && dxcc != nullptr, "both windows open");
-    if (stats == nullptr || dxcc == nullptr) {
+    HWND stats = nullptr;
+    HWND dxcc = nullptr;
+    if (!WaitForBothToolWindows(stats, dxcc)) {
         return;
     }
     LogQso(plugin, "DL2XYZ", 11, 10, 14081000, "BPSK63", "20m", "DL", "EU", "5");
