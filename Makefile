@@ -1,5 +1,6 @@
 # Two commands for a fresh Debian machine:
-#   make demo   build Stats.dll and drive it from the host simulator under Wine
+#   make demo   build Stats.dll, drive it from the host simulator under Wine, rescore
+#               examples/ with it; out/demo/index.html shows the results
 #   make test   every test: native unit tests (also under ASan/UBSan and TSan)
 #               and the Wine end-to-end tests
 # Each first runs scripts/bootstrap, which installs only what is missing.
@@ -10,9 +11,9 @@ JOBS ?= $(shell nproc)
 
 FUZZ_SECONDS ?= 120
 
-.PHONY: demo test bench fuzz tools native native-asan native-tsan win32 clean
+.PHONY: demo test bench fuzz tools demo-tools native native-asan native-tsan win32 clean
 
-demo: tools win32
+demo: demo-tools win32
 	scripts/demo
 
 test: tools native native-asan native-tsan win32
@@ -22,6 +23,9 @@ test: tools native native-asan native-tsan win32
 
 tools:
 	@scripts/bootstrap
+
+demo-tools:
+	@scripts/bootstrap --demo
 
 native:
 	cmake --preset native >/dev/null
