@@ -221,6 +221,11 @@ void FakeHost::StopRunning() {
     }
 }
 
+void FakeHost::Disconnect() {
+    StopRunning();
+    CoDisconnectObject(m_object, 0);
+}
+
 HostAnswers& FakeHost::Answers() {
     return m_object->answers;
 }

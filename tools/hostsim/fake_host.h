@@ -52,6 +52,10 @@ public:
     // for a host that is installed but not running).
     void StopRunning();
     bool IsRunning() const { return m_cookie != 0; }
+    // The host quits in the middle of a contest: out of the running object
+    // table, and every connection a client holds is cut, so its next call
+    // fails as a call to a process that has gone.
+    void Disconnect();
 
     HostAnswers& Answers();
     // Answer this DISPID with an error from now on (S_OK clears it).
