@@ -100,4 +100,21 @@ TEST_F(RobustnessTest, MegabyteTextsAndHighBytes) {
     EXPECT_EQ(BadQsoLines().size(), 1u);
 }
 
+// Texts reach printf-style formatting only as arguments, never as formats:
+// "%s%n" in a call comes back as those four characters.
+TEST_F(RobustnessTest, FormatCharactersStayText) {
+    host::Reset reset;
+    reset.stationCall = "%s%n%x%%";
+    host::ResetStats(m_api, reset);
+    host::Qso qso;
+    qso.call = "%n%n%n%s";
+    qso.exchangeReceived = "%s";
+    EXPECT_EQ(host::Add(m_api, qso), 1);
+    EXPECT_EQ(host::Add(m_api, qso), 1);
+    EXPECT_NE(BadQsoLines().back().find("  %n%n%n%s  599  %s   DUPE !!!"), std::string::npos);
+    EXPECT_NE(host::GetResult(m_api).find("Contestant: %s%n%x%%"), std::string::npos);
+    setVersion("2.20");
+    EXPECT_NE(host::GetResult(m_api).find("<b>%s%n%x%%"), std::string::npos);
+}
+
 }  // namespace
