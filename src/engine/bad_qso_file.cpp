@@ -45,10 +45,8 @@ std::string FormatBadQsoLine(const BadQsoFields& fields, std::string_view reason
     return line;
 }
 
-void CreateBadQsoFile(const std::string& path) {
-    if (path.empty())
-        return;
-    WriteLines(path, {kBadQsoTitle});
+bool CreateBadQsoFile(const std::string& path) {
+    return !path.empty() && WriteLines(path, {kBadQsoTitle});
 }
 
 void AppendBadQsoLine(const std::string& path, const std::string& line) {

@@ -39,8 +39,8 @@ struct BadQsoFields {
 std::string FormatBadQsoLine(const BadQsoFields& fields, std::string_view reason);
 
 // Creates or truncates the file to its title line; a read-only file is left
-// as it is.
-void CreateBadQsoFile(const std::string& path);
+// as it is. True when the file now holds just the title.
+bool CreateBadQsoFile(const std::string& path);
 
 // Appends one line; nothing happens when there is no file name yet, or when
 // the file is read-only or held open by another program.

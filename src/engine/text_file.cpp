@@ -1,6 +1,7 @@
 #include "engine/text_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/platform.h"
@@ -41,10 +42,6 @@ bool EndsInsideALine(const std::string& path) {
     in.get(last);
     return last != '\n';
 }
-
-bool Exists(const std::string& path) {
-    return static_cast<bool>(std::ifstream(path, std::ios::binary));
-}
 }  // namespace
 
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -70,6 +67,11 @@ bool AppendLine(const std::string& path, const std::string& line) {
     out << line << kLineEnd;
     out.close();
     return !out.fail();
+}
+
+bool IsExistingFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
 }
 
 std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
@@ -118,7 +120,7 @@ bool RewriteLines(const std::string& path, const std::vector<std::string>& lines
     // in but not create files in): the file itself is truncated and written.
     // Only an existing file, as the one just read; a disk too full for the
     // temporary file failed above without touching it.
-    if (!Exists(path))
+    if (!IsExistingFile(path))
         return false;
     return WriteLines(path, lines);
 }

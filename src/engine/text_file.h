@@ -17,6 +17,9 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
 // one first, so the new line never joins it.
 bool AppendLine(const std::string& path, const std::string& line);
 
+// Whether the path names a file (not a folder), readable or not.
+bool IsExistingFile(const std::string& path);
+
 // Every line without its line end (CR LF, LF or a final unterminated line);
 // nothing when the file cannot be opened.
 std::optional<std::vector<std::string>> ReadLines(const std::string& path);

@@ -132,6 +132,29 @@ TEST_F(BadQsoFaultsTest, InAFolderWithoutWritePermissionTheFileIsRewrittenInPlac
     EXPECT_EQ(SummaryBadQsoCount(m_api), 1);
 }
 
+// Held open by another program, the file cannot be read for a while; under
+// Wine that is the host's handle without sharing (file-faults), here a file
+// the process may not read.
+TEST_F(BadQsoFaultsTest, WhileTheFileCannotBeReadTheSummaryKeepsTheLastCount) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads any file; the file-faults scenario holds the file open "
+                        "with no sharing under Wine instead";
+    }
+    host::ResetStats(m_api, {});
+    host::Add(m_api, Rejected("UA9BB", 1));
+    host::Add(m_api, Rejected("UA9CC", 2));
+    ASSERT_EQ(SummaryBadQsoCount(m_api), 2);
+    const std::string file = BadQsoFile();
+    const std::string before = ReadWholeFile(file);
+    fs::permissions(file, fs::perms::none);
+    EXPECT_EQ(host::Add(m_api, Rejected("UA9DD", 3)), 0);
+    EXPECT_EQ(host::Remove(m_api, Rejected("UA9BB", 1)), 1);
+    EXPECT_EQ(SummaryBadQsoCount(m_api), 2) << "not 0: the two lines are still in the file";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadWholeFile(file), before);
+    EXPECT_EQ(SummaryBadQsoCount(m_api), 2);
+}
+
 TEST_F(BadQsoFaultsTest, AReadOnlyFileIsLeftAsItIs) {
     host::ResetStats(m_api, {});
     host::Add(m_api, Rejected("UA9BB", 1));

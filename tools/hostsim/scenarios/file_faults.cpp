@@ -115,6 +115,7 @@ void LockedBadQsoFile(LoadedPlugin& plugin) {
     const std::string what = "bad-QSO file held open with no sharing";
     QuietReset(plugin, what);
     AddExpecting(plugin, Rejected("UA9BB", 1), 0, what);
+    CheckEqual(SummaryCount(plugin, "Bad QSO"), 1, what + ": counted before");
     const std::string before = ReadFileBytes(kBadQsoFile);
     HANDLE holder = CreateFileA(kBadQsoFile, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -122,9 +123,8 @@ void LockedBadQsoFile(LoadedPlugin& plugin) {
     AddExpecting(plugin, Rejected("UA9CC", 2), 0, what);
     AddExpecting(plugin, host::Qso{}, 1, what);
     RemoveQso(plugin, Rejected("UA9BB", 1), what);
-    const int lockedCount = SummaryCount(plugin, "Bad QSO");
-    Check(lockedCount >= 0, what + ": GetResult0 still gives a summary (Bad QSO " +
-                                std::to_string(lockedCount) + ")");
+    CheckEqual(SummaryCount(plugin, "Bad QSO"), 1,
+               what + ": the summary keeps the last count, the line is still there");
     CloseHandle(holder);
     CheckEqual(ReadFileBytes(kBadQsoFile), before, what + ": the file is as it was");
     CheckEqual(SummaryCount(plugin, "Bad QSO"), 1, what + ": once let go, counted again");
