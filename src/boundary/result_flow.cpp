@@ -32,8 +32,14 @@ void KeepTallyFindings(ScoreTally&& tally) {
 
 ScoreTally TallyCurrentLog() {
     const std::optional<std::vector<std::string>> badQsoLines = ReadLines(g_badQsoFile);
-    return TallyScore(TallyInput{g_log, g_workedBands, badQsoLines ? &*badQsoLines : nullptr,
-                                 g_clubMember != 0, g_ownContinent, g_exportMode == 0});
+    ScoreTally tally =
+        TallyScore(TallyInput{g_log, g_workedBands, badQsoLines ? &*badQsoLines : nullptr,
+                              g_clubMember != 0, g_ownContinent, g_exportMode == 0});
+    // A file another program holds open cannot be read for the moment, but
+    // its lines are still there: the last count stands rather than none.
+    if (!badQsoLines && IsExistingFile(g_badQsoFile))
+        tally.badQsos = g_badQsoCount;
+    return tally;
 }
 
 const char* ProduceResult(int* out) {

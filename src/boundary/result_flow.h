@@ -4,8 +4,9 @@
 
 #include "reports/score_tally.h"
 
-// The tally of the current log, from the contest state. The caller holds
-// g_stateLock.
+// The tally of the current log, from the contest state; the bad-QSO count of
+// the last tally when the bad-QSO file is there but cannot be read. The caller
+// holds g_stateLock.
 ScoreTally TallyCurrentLog();
 
 // Builds the summary into g_resultText and returns its buffer. In export mode

@@ -1,5 +1,6 @@
 #include "engine/bad_qso_file.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/text_file.h"
@@ -44,10 +45,8 @@ std::string FormatBadQsoLine(const BadQsoFields& fields, std::string_view reason
     return line;
 }
 
-void CreateBadQsoFile(const std::string& path) {
-    if (path.empty())
-        return;
-    WriteLines(path, {kBadQsoTitle});
+bool CreateBadQsoFile(const std::string& path) {
+    return !path.empty() && WriteLines(path, {kBadQsoTitle});
 }
 
 void AppendBadQsoLine(const std::string& path, const std::string& line) {
@@ -76,21 +75,30 @@ bool IsLineOfQso(std::string_view line, std::string_view call, std::string_view 
     return false;
 }
 
-void RemoveBadQsoLines(const std::string& path, std::string_view call, std::string_view time) {
+bool IsBadQsoTitle(std::string_view line) {
+    const std::string_view title = kBadQsoTitle;
+    // An editor that strips trailing blanks leaves the title without its last
+    // one; no QSO line can look like that.
+    return line == title || line == title.substr(0, title.size() - 1);
+}
+
+bool RemoveBadQsoLines(const std::string& path, std::string_view call, std::string_view time) {
     if (path.empty())
-        return;
+        return false;
     std::optional<std::vector<std::string>> lines = ReadLines(path);
     if (!lines)
-        return;  // never lose lines we could not read
+        return false;  // never lose lines we could not read
+    // The file may lack its title: deleted during the contest, the next
+    // rejected QSO re-creates it with that QSO's line first.
+    std::size_t first = !lines->empty() && IsBadQsoTitle(lines->front()) ? 1 : 0;
     std::vector<std::string> kept{kBadQsoTitle};
     bool removed = false;
-    for (std::size_t at = 1; at < lines->size(); ++at) {
+    for (std::size_t at = first; at < lines->size(); ++at) {
         if (IsLineOfQso((*lines)[at], call, time)) {
             removed = true;
         } else {
             kept.push_back(std::move((*lines)[at]));
         }
     }
-    if (removed)
-        RewriteLinesAtomically(path, kept);
+    return removed && RewriteLines(path, kept);
 }

@@ -38,17 +38,23 @@ struct BadQsoFields {
 
 std::string FormatBadQsoLine(const BadQsoFields& fields, std::string_view reason);
 
-// Creates or truncates the file to its title line.
-void CreateBadQsoFile(const std::string& path);
+// Creates or truncates the file to its title line; a read-only file is left
+// as it is. True when the file now holds just the title.
+bool CreateBadQsoFile(const std::string& path);
 
-// Appends one line; nothing happens when there is no file name yet.
+// Appends one line; nothing happens when there is no file name yet, or when
+// the file is read-only or held open by another program.
 void AppendBadQsoLine(const std::string& path, const std::string& line);
 
 // Takes out the lines of one deleted QSO: those whose worked-call field is
 // exactly `call` and whose date-time field is exactly `time`. The file is
-// rewritten in one step, and only when a line goes; a file that cannot be read
-// is left as it is.
-void RemoveBadQsoLines(const std::string& path, std::string_view call, std::string_view time);
+// rewritten, starting with the title whether or not it had one, and only when
+// a line goes; a file that cannot be read or written (read-only, held open by
+// another program) is left as it is. True only when lines left the file.
+bool RemoveBadQsoLines(const std::string& path, std::string_view call, std::string_view time);
+
+// The title line, also as an editor that strips trailing blanks leaves it.
+bool IsBadQsoTitle(std::string_view line);
 
 // Whether a line of the file is the line of this call at this time.
 bool IsLineOfQso(std::string_view line, std::string_view call, std::string_view time);

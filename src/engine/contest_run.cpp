@@ -92,5 +92,7 @@ void NoteExportRun() {
 void OpenBadQsoFile(const COleDateTime& end) {
     std::lock_guard<std::mutex> hold(g_stateLock);
     g_badQsoFile = BadQsoFileName(end);
-    CreateBadQsoFile(g_badQsoFile);
+    // The count the summary falls back on while the file cannot be read.
+    if (CreateBadQsoFile(g_badQsoFile))
+        g_badQsoCount = 0;
 }

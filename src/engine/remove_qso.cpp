@@ -36,6 +36,8 @@ int RemoveQso(const QsoArguments& qso) {
         }
     }
 
+    // The host is answered 1 either way; lines that could not go (a read-only
+    // file, one held open) stay, and the summary counts what the file holds.
     if (qso.callGiven)
         RemoveBadQsoLines(g_badQsoFile, qso.call, BadQsoTime(qso.time));
 

@@ -1,12 +1,18 @@
 #include "engine/text_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/platform.h"
 
 namespace {
 const char kLineEnd[] = "\r\n";
+
+const char kNoTemporary[] = "it could not be created";
+const char kIncomplete[] = "it could not be written completely";
+const char kNotReplaced[] = "the old file could not be replaced";
+const char kReadOnly[] = "the old file is read-only";
 
 bool WriteAll(std::ofstream& out, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
@@ -15,9 +21,32 @@ bool WriteAll(std::ofstream& out, const std::vector<std::string>& lines) {
     }
     return static_cast<bool>(out);
 }
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += kLineEnd;
+    }
+    return bytes;
+}
+
+// The file has bytes and the last is not a line feed: an editor left its last
+// line unterminated, and a line appended straight after would join it.
+bool EndsInsideALine(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0)
+        return false;
+    in.seekg(-1, std::ios::end);
+    char last = '\n';
+    in.get(last);
+    return last != '\n';
+}
 }  // namespace
 
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+    if (platform::IsReadOnlyFile(path))
+        return false;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)
         return false;
@@ -27,12 +56,22 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines) 
 }
 
 bool AppendLine(const std::string& path, const std::string& line) {
+    if (platform::IsReadOnlyFile(path))
+        return false;
+    const bool openLine = EndsInsideALine(path);
     std::ofstream out(path, std::ios::binary | std::ios::app);
     if (!out)
         return false;
+    if (openLine)
+        out << kLineEnd;
     out << line << kLineEnd;
     out.close();
     return !out.fail();
+}
+
+bool IsExistingFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
 }
 
 std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
@@ -52,29 +91,36 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
 }
 
 std::string WriteFileAtomically(const std::string& path, const std::string& bytes) {
+    // Windows refuses to replace a read-only file; Wine and Linux would not.
+    if (platform::IsReadOnlyFile(path))
+        return kReadOnly;
     const std::string temporary = path + ".tmp";
     std::string problem;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out)
-            return "it could not be created";
+            return kNoTemporary;
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (out.fail())
-            problem = "it could not be written completely";
+            problem = kIncomplete;
     }
     if (problem.empty() && !platform::ReplaceFileAtomically(temporary, path))
-        problem = "the old file could not be replaced";
+        problem = kNotReplaced;
     if (!problem.empty())
         std::remove(temporary.c_str());
     return problem;
 }
 
-bool RewriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line;
-        bytes += kLineEnd;
-    }
-    return WriteFileAtomically(path, bytes).empty();
+bool RewriteLines(const std::string& path, const std::vector<std::string>& lines) {
+    const std::string problem = WriteFileAtomically(path, JoinLines(lines));
+    if (problem != kNoTemporary)
+        return problem.empty();
+    // No file can be made beside it (a folder the operator may write the file
+    // in but not create files in): the file itself is truncated and written.
+    // Only an existing file, as the one just read; a disk too full for the
+    // temporary file failed above without touching it.
+    if (!IsExistingFile(path))
+        return false;
+    return WriteLines(path, lines);
 }

@@ -30,6 +30,11 @@ bool WriteProfileText(const std::string& file, const std::string& section, const
 // replace failed; `to` is then unchanged.
 bool ReplaceFileAtomically(const std::string& from, const std::string& to);
 
+// Whether an existing file carries the read-only mark (on Windows the
+// attribute, here a mode without the owner's write permission): the operator
+// protected it, so the plug-in neither rewrites nor appends to it.
+bool IsReadOnlyFile(const std::string& path);
+
 // Names (without folder) of the entries matching a wildcard pattern such as
 // "C:\Zolt\*.ini", in the order the system lists them; empty when none match.
 std::vector<std::string> FindFileNames(const std::string& pattern);

@@ -75,4 +75,21 @@ TEST(BadQsoFile, OnlyTheLinesOfTheDeletedQsoMatch) {
     }
 }
 
+TEST(BadQsoFile, OnlyTheTitleCountsAsTheTitle) {
+    const struct {
+        const char* line;
+        bool title;
+    } cases[] = {
+        {"KVZ DIGI Contest UBN file ", true},
+        {"KVZ DIGI Contest UBN file", true},  // an editor stripped the trailing blank
+        {"KVZ DIGI Contest UBN file  ", false},
+        {"KVZ DIGI Contest UBN fil", false},
+        {"kvz digi contest ubn file ", false},
+        {"", false},
+        {"QSO: 14080  RTTY  2018-11-14 1025  DL1AA  599  1  UA9XX  599  12   DUPE !!!", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsBadQsoTitle(c.line), c.title) << '"' << c.line << '"';
+}
+
 }  // namespace

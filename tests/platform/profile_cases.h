@@ -29,7 +29,9 @@ struct ProfileCase {
     std::string initialFile;
     std::vector<ProfileStep> steps;
     bool checkFile = false;
-    std::string expectedFile;  // bytes of the file afterwards
+    std::string expectedFile;    // bytes of the file afterwards
+    bool readOnly = false;       // the initial file is made read-only
+    bool folderInPlace = false;  // a folder stands where the file would be
 };
 
 inline const std::string kProfileIni = "Plugins\\KVZ-DIGI.ini";
@@ -43,6 +45,22 @@ inline ProfileStep ReadStep(const std::string& section, const std::string& key,
 inline ProfileStep WriteStep(const std::string& section, const std::string& key,
                              const std::string& value, bool succeeds = true) {
     return {true, section, key, value, 0, succeeds ? "1" : "0"};
+}
+
+// A settings file with the keys an operator's session leaves: membership,
+// header values, window positions.
+inline const char kEveryKindOfKey[] =
+    "[Settings]\r\nsetup_KVZ=1\r\nName=Anna Ivanova\r\nSetup_x=120\r\nSetup_y=80\r\n"
+    "Claimed=1234\r\n";
+
+// Junk an editor or a crash can leave, around keys that are still good, and a
+// number far beyond the range of int.
+inline const char kGarbage[] =
+    "#!~ not a section\r\n[Settings]\r\nno equals sign here\r\n\xC0\xFF\x01junk\r\n"
+    "Mode=RTTY\r\nClaimed=12345678901234567890\r\n";
+
+inline std::string MegabyteFile() {
+    return "[Settings]\r\nSoapBox=" + std::string(1 << 20, 'x') + "\r\nMode=RTTY\r\n";
 }
 
 inline const std::vector<ProfileCase>& ProfileCases() {
@@ -121,6 +139,46 @@ inline const std::vector<ProfileCase>& ProfileCases() {
          {WriteStep("Settings", "Start", "1", false), ReadStep("Settings", "Start", "0", 100, "0")},
          false,
          ""},
+        // A file that cannot be written fails the write and keeps every key.
+        {"read_only_file_is_left_alone",
+         true,
+         true,
+         kEveryKindOfKey,
+         {WriteStep("Settings", "Claimed", "99", false), WriteStep("Settings", "New", "1", false),
+          ReadStep("Settings", "Claimed", "", 100, "1234"),
+          ReadStep("Settings", "setup_KVZ", "", 100, "1")},
+         true,
+         kEveryKindOfKey,
+         true,
+         false},
+        {"folder_in_the_files_place",
+         true,
+         false,
+         "",
+         {WriteStep("Settings", "Start", "1", false), ReadStep("Settings", "Start", "7", 100, "7")},
+         false,
+         "",
+         false,
+         true},
+        // Lines that are neither sections nor entries stay where they are.
+        {"garbage_lines_survive_a_write",
+         true,
+         true,
+         kGarbage,
+         {ReadStep("Settings", "Mode", "", 100, "RTTY"),
+          ReadStep("Settings", "Claimed", "", 100, "12345678901234567890"),
+          WriteStep("Settings", "Start", "1"), ReadStep("Settings", "Start", "", 100, "1")},
+         true,
+         std::string(kGarbage) + "Start=1\r\n"},
+        {"megabyte_line",
+         true,
+         true,
+         MegabyteFile(),
+         {ReadStep("Settings", "Mode", "", 100, "RTTY"),
+          ReadStep("Settings", "SoapBox", "", 100, std::string(99, 'x')),
+          WriteStep("Settings", "Start", "1")},
+         true,
+         MegabyteFile() + "Start=1\r\n"},
     };
     return cases;
 }
@@ -135,6 +193,14 @@ inline std::vector<std::string> RunProfileCase(const ProfileCase& c) {
     }
     if (c.hasInitialFile) {
         std::ofstream(file, std::ios::binary) << c.initialFile;
+    }
+    const fs::perms writable =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (c.readOnly) {
+        fs::permissions(file, writable, fs::perm_options::remove);
+    }
+    if (c.folderInPlace) {
+        fs::create_directory(file);
     }
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
         const ProfileStep& step = c.steps[i];
@@ -156,8 +222,18 @@ inline std::vector<std::string> RunProfileCase(const ProfileCase& c) {
         std::ostringstream bytes;
         bytes << std::ifstream(file, std::ios::binary).rdbuf();
         if (bytes.str() != c.expectedFile) {
-            differences.push_back("file holds \"" + bytes.str() + "\"");
+            differences.push_back("file holds \"" + bytes.str().substr(0, 200) + "\"");
         }
+    }
+    std::error_code ignored;
+    if (c.folderInPlace && !fs::is_directory(file, ignored)) {
+        differences.push_back("the folder in the file's place is gone");
+    }
+    if (fs::exists(file.string() + ".tmp", ignored)) {
+        differences.push_back("a temporary file was left beside the file");
+    }
+    if (c.readOnly) {
+        fs::permissions(file, writable, fs::perm_options::add, ignored);
     }
     return differences;
 }

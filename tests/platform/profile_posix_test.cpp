@@ -3,6 +3,7 @@
 // under Wine against the real functions too.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -35,6 +36,35 @@ TEST(Profile, KeepsTheRestOfTheFileAsItWas) {
     EXPECT_EQ(
         ReadWholeFile("Plugins/KVZ-DIGI.ini"),
         "; written by hand\r\n[Settings]\r\nMode=RTTY\r\nStart=0\r\n\r\n[Other]\r\nStart=9\r\n");
+}
+
+// A settings file the process may not read: Windows fails the write, and so
+// must the stand-in rather than write a file holding only the new key.
+TEST(Profile, AnUnreadableFileIsNotReplaced) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads any file; the shared cases cover a folder in the file's "
+                        "place (the same refusal) and a read-only file, natively and under Wine";
+    }
+    ScopedWorkingDirectory dir;
+    std::filesystem::create_directory("Plugins");
+    WriteWholeFile("Plugins/KVZ-DIGI.ini", kEveryKindOfKey);
+    std::filesystem::permissions("Plugins/KVZ-DIGI.ini", std::filesystem::perms::none);
+    EXPECT_FALSE(platform::WriteProfileText(kProfileIni, "Settings", "Claimed", "5"));
+    std::filesystem::permissions("Plugins/KVZ-DIGI.ini", std::filesystem::perms::owner_read);
+    EXPECT_EQ(ReadWholeFile("Plugins/KVZ-DIGI.ini"), kEveryKindOfKey);
+    EXPECT_FALSE(std::filesystem::exists("Plugins/KVZ-DIGI.ini.tmp"));
+}
+
+// Where nothing can be created beside the file, Windows still writes the file.
+TEST(Profile, WithNowhereForATemporaryFileTheFileIsWrittenInPlace) {
+    ScopedWorkingDirectory dir;
+    std::filesystem::create_directories("Plugins/KVZ-DIGI.ini.tmp");
+    WriteWholeFile("Plugins/KVZ-DIGI.ini", kEveryKindOfKey);
+    EXPECT_TRUE(platform::WriteProfileText(kProfileIni, "Settings", "Claimed", "5"));
+    std::string expected = kEveryKindOfKey;
+    expected.replace(expected.find("1234"), 4, "5");
+    EXPECT_EQ(ReadWholeFile("Plugins/KVZ-DIGI.ini"), expected);
+    EXPECT_TRUE(std::filesystem::is_empty("Plugins/KVZ-DIGI.ini.tmp"));
 }
 
 TEST(FileSearch, MatchesTheLastComponentIgnoringCase) {

@@ -287,4 +287,22 @@ TEST_F(CabrilloTest, AFailedWriteIsAnnouncedAndKeepsTheOldFile) {
     EXPECT_FALSE(std::filesystem::exists("UA9XX.cbr.tmp"));
 }
 
+// The operator protected the log already sent: Windows will not replace a
+// read-only file, and neither Wine nor Linux may do it behind his back.
+TEST_F(CabrilloTest, AReadOnlyEarlierFileIsKeptAndTheNoticeSaysSo) {
+    StartExport("UA9XX");
+    Export();
+    const std::string good = ReadWholeFile("UA9XX.cbr");
+    Work(QsoAt("DL1ABC", "DL", "EU", "20m", "RTTY", 9, 0));
+    std::filesystem::permissions("UA9XX.cbr", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_EQ(Export(), "File not produced: UA9XX.cbr\r\n(the old file is read-only)");
+    EXPECT_EQ(ReadWholeFile("UA9XX.cbr"), good);
+    EXPECT_FALSE(std::filesystem::exists("UA9XX.cbr.tmp"));
+    std::filesystem::permissions("UA9XX.cbr", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(Export(), "File produced: UA9XX.cbr");
+    EXPECT_NE(ReadWholeFile("UA9XX.cbr"), good);
+}
+
 }  // namespace

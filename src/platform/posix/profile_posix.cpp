@@ -2,6 +2,7 @@
 // the plug-in relies on. Files are read and written whole on every call.
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -43,6 +44,41 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
             line.pop_back();
         }
         lines.push_back(line);
+    }
+    return !in.bad();
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        return false;
+    }
+    out << text;
+    out.close();
+    return !out.fail();
+}
+
+// Written beside the file and renamed over it, so a crash never leaves half a
+// settings file. Where no file can be created beside an existing one, the file
+// itself is rewritten, as Windows always does. The folder itself is not
+// created, as on Windows.
+bool ReplaceText(const std::string& path, const std::string& text, bool exists) {
+    std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            return exists && WriteText(path, text);
+        }
+        out << text;
+        out.close();
+        if (out.fail()) {
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
     }
     return true;
 }
@@ -121,8 +157,20 @@ std::string ReadProfileText(const std::string& file, const std::string& section,
 bool WriteProfileText(const std::string& file, const std::string& section, const std::string& key,
                       const std::string& value) {
     std::string path = LocalPath(file);
+    // Windows fails and changes nothing when the file is there but cannot be
+    // read or written: a folder in its place, a file it may not open, a
+    // read-only one. Writing it from what could be read would lose every
+    // other key. Only a missing file is created.
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    const bool exists = type != std::filesystem::file_type::not_found;
+    if (exists && (type != std::filesystem::file_type::regular || IsReadOnlyFile(path))) {
+        return false;
+    }
     std::vector<std::string> lines;
-    ReadLines(path, lines);
+    if (exists && !ReadLines(path, lines)) {
+        return false;
+    }
 
     std::string entry = key + "=" + value;
     bool inSection = false;
@@ -166,22 +214,7 @@ bool WriteProfileText(const std::string& file, const std::string& section, const
     for (const std::string& line : lines) {
         text << line << "\r\n";
     }
-    // Written beside the file and renamed over it, so a crash never leaves
-    // half a settings file. The folder itself is not created, as on Windows.
-    std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return false;
-        }
-        out << text.str();
-        out.flush();
-        if (!out) {
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
+    return ReplaceText(path, text.str(), exists);
 }
 
 }  // namespace platform

@@ -22,6 +22,10 @@ std::string ReadProfileText(const std::string& file, const std::string& section,
 
 bool WriteProfileText(const std::string& file, const std::string& section, const std::string& key,
                       const std::string& value) {
+    // Windows refuses to write a read-only file; Wine in a process running as
+    // root writes it all the same, so the attribute is looked at first.
+    if (IsReadOnlyFile(file))
+        return false;
     return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) !=
            FALSE;
 }
