@@ -38,12 +38,18 @@ native-tsan:
 bench: tools native
 	build/native/engine_bench
 
+# The seeds in fuzz/corpus are only read: the run works on a copy in
+# build/fuzz/corpus, where its new finds go. Any crash, leak, sanitizer report,
+# timeout or runaway memory ends the run with an error, and its input is left
+# in build/fuzz/findings.
 fuzz: tools
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j$(JOBS)
-	mkdir -p build/fuzz/corpus
+	mkdir -p build/fuzz/corpus build/fuzz/findings
+	cp -n fuzz/corpus/* build/fuzz/corpus/
 	build/fuzz/export_sequence_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-		$(CURDIR)/build/fuzz/corpus
+		-timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+		-artifact_prefix=$(CURDIR)/build/fuzz/findings/ $(CURDIR)/build/fuzz/corpus
 
 win32:
 	cmake --preset win32 >/dev/null
