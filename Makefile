@@ -41,10 +41,10 @@ bench: tools native
 # The seeds in fuzz/corpus are only read: the run works on a copy in
 # build/fuzz/corpus, where its new finds go. Any crash, leak, sanitizer report,
 # timeout or runaway memory ends the run with an error, and its input is left
-# in build/fuzz/findings. The seeds are a long run's corpus cut down to the
-# fewest inputs that reach the same code:
+# in build/fuzz/findings. The seeds are long runs' corpora cut down to the
+# fewest inputs, of at most 200 bytes, that reach the same code:
 #   $PWD/build/fuzz/export_sequence_fuzzer -set_cover_merge=1 -use_counters=0 \
-#       -use_value_profile=0 NEW_EMPTY_DIR $PWD/build/fuzz/corpus
+#       -use_value_profile=0 -max_len=200 NEW_EMPTY_DIR $PWD/build/fuzz/corpus
 # The fuzzer works in a folder of its own, so every path given to it is absolute.
 fuzz: tools
 	cmake --preset fuzz >/dev/null

@@ -88,7 +88,7 @@ std::optional<COleDateTime> Date(FuzzedDataProvider& input) {
     }
 }
 
-// Texts live here for the length of one call, so the pointers stay valid.
+// Texts live here for the length of one input, so the pointers stay valid.
 struct Texts {
     std::deque<std::string> items;  // stays put as it grows
     const char* Next(FuzzedDataProvider& input) {
@@ -130,6 +130,13 @@ void CheckIndexesAgreeWithTheLog() {
     }
 }
 
+// The current directory, emptied but for a fresh Plugins folder.
+void EmptyTheHostFolder() {
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        std::filesystem::remove_all(entry.path());
+    std::filesystem::create_directory("Plugins");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -139,7 +146,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                                            ? std::filesystem::path("/dev/shm")
                                            : std::filesystem::temp_directory_path();
     const std::filesystem::path folder = base / ("stats-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder / "Plugins");
+    std::filesystem::create_directories(folder);
     std::filesystem::current_path(folder);
     std::atexit([] {
         std::error_code ignored;
@@ -153,14 +160,38 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     const NativeApi api;
-    // Every input starts from a freshly loaded module, so a finding replays alone.
+    // Every input starts from a freshly loaded module in an empty host folder
+    // (no settings, reports or logs of earlier inputs), so a finding replays alone.
+    EmptyTheHostFolder();
     platform::headless::CloseSetupWindow();
     {
         std::lock_guard<std::mutex> hold(g_stateLock);
         ResetModuleState();
     }
+    // The operator confirms the export's header dialog, with some fields
+    // typed over, or cancels it.
+    platform::headless::SetHeaderDialogAnswer([&input](CabrilloHeaderValues& values) {
+        if (input.ConsumeBool())
+            return false;
+        std::string* const fields[] = {&values.callsign,     &values.categoryOperator,
+                                       &values.categoryBand, &values.categoryMode,
+                                       &values.offTime,      &values.name,
+                                       &values.soapBox,      &values.email};
+        while (input.ConsumeBool())
+            *fields[input.ConsumeIntegralInRange<std::size_t>(0, std::size(fields) - 1)] =
+                Text(input);
+        return true;
+    });
+    // Texts live for the whole input, so that the QSOs sent stay valid to be
+    // deleted or typed again later.
+    Texts texts;
+    std::vector<host::Qso> sent;
+    auto earlierQso = [&]() -> const host::Qso* {
+        if (sent.empty() || !input.ConsumeBool())
+            return nullptr;
+        return &sent[input.ConsumeIntegralInRange<std::size_t>(0, sent.size() - 1)];
+    };
     while (input.remaining_bytes() > 0) {
-        Texts texts;
         switch (input.ConsumeIntegralInRange(0, 8)) {
             case 0: {
                 host::Reset reset;
@@ -176,18 +207,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             case 1:
             case 2:
-                host::Add(api, MakeQso(input, texts));
+                sent.push_back(MakeQso(input, texts));
+                host::Add(api, sent.back());
                 break;
-            case 3:
-                host::Remove(api, MakeQso(input, texts));
+            case 3: {
+                // Half the time the operator deletes a QSO that was sent before.
+                const host::Qso* earlier = earlierQso();
+                host::Remove(api, earlier != nullptr ? *earlier : MakeQso(input, texts));
                 break;
+            }
             case 4: {
+                // A call typed again on its band and mode, or anything at all.
+                const host::Qso* earlier = earlierQso();
                 host::Check check;
-                check.call = texts.Next(input);
-                check.mode = texts.Next(input);
+                check.call = earlier != nullptr ? earlier->call : texts.Next(input);
+                check.mode = earlier != nullptr ? earlier->mode : texts.Next(input);
                 check.dxccPrefix = texts.Next(input);
                 check.continent = texts.Next(input);
-                check.band = texts.Next(input);
+                check.band = earlier != nullptr ? earlier->band : texts.Next(input);
                 check.otherBand = texts.Next(input);
                 const int answer = host::CheckCall(api, check);
                 if (answer != 0 && answer != 1 && answer != 2 && answer != 4)
@@ -225,5 +262,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         platform::headless::TakeHeaderDialogs();
         CheckIndexesAgreeWithTheLog();
     }
+    platform::headless::SetHeaderDialogAnswer(nullptr);  // it holds this input
     return 0;
 }
