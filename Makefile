@@ -42,12 +42,22 @@ native-tsan:
 bench: tools native
 	build/native/engine_bench
 
+# The seeds in fuzz/corpus are only read: the run works on a copy in
+# build/fuzz/corpus, where its new finds go. Any crash, leak, sanitizer report,
+# timeout or runaway memory ends the run with an error, and its input is left
+# in build/fuzz/findings. The seeds are long runs' corpora cut down to the
+# fewest inputs, of at most 200 bytes, that reach the same code:
+#   $PWD/build/fuzz/export_sequence_fuzzer -set_cover_merge=1 -use_counters=0 \
+#       -use_value_profile=0 -max_len=200 NEW_EMPTY_DIR $PWD/build/fuzz/corpus
+# The fuzzer works in a folder of its own, so every path given to it is absolute.
 fuzz: tools
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j$(JOBS)
-	mkdir -p build/fuzz/corpus
-	build/fuzz/export_sequence_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-		$(CURDIR)/build/fuzz/corpus
+	mkdir -p build/fuzz/corpus build/fuzz/findings
+	cp -n fuzz/corpus/* build/fuzz/corpus/
+	$(CURDIR)/build/fuzz/export_sequence_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		-timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+		-artifact_prefix=$(CURDIR)/build/fuzz/findings/ $(CURDIR)/build/fuzz/corpus
 
 win32:
 	cmake --preset win32 >/dev/null
