@@ -1,5 +1,6 @@
 #include "scenarios/demo_live.h"
 
+#include <functional>
 #include <map>
 
 #include "checks.h"
@@ -71,18 +72,24 @@ void RunLiveSession(LoadedPlugin& plugin, const SampleContest& contest,
     host::GetResult(plugin.Api());
 
     // The operator types the busiest station's call, then clears the line.
+    // An update already under way takes no second request, so the host's
+    // next keystroke asks again, as an operator's typing does.
+    auto typeUntil = [&](const std::function<bool()>& shown) {
+        for (int keystroke = 0; keystroke < 10 && !shown(); ++keystroke) {
+            host::CheckCall(plugin.Api(),
+                            host::Typed(typed->call.c_str(), typed->dxccPrefix.c_str()));
+            PumpUntil(shown, 1000);
+        }
+    };
+    auto callView = [&] {
+        return StoredWindowText(stats).find(L"worked with") != std::wstring::npos;
+    };
     answers.entryLineCall = Wide(typed->call);
-    const std::size_t asked = host.FieldIndexes().size();
-    host::CheckCall(plugin.Api(), host::Typed(typed->call.c_str(), typed->dxccPrefix.c_str()));
-    PumpUntil([&] { return host.FieldIndexes().size() > asked; }, 3000);
-    PumpUntil([&] { return StoredWindowText(stats).find(L"worked with") != std::wstring::npos; },
-              3000);
+    typeUntil(callView);
+    Check(callView(), "live session: the typed call shows its earlier QSOs");
     KeepScreenshot(stats, "demo-stats-call-view");
     answers.entryLineCall = L"";
-    const std::size_t askedAgain = host.FieldIndexes().size();
-    host::CheckCall(plugin.Api(), host::Typed(typed->call.c_str(), typed->dxccPrefix.c_str()));
-    PumpUntil([&] { return host.FieldIndexes().size() > askedAgain; }, 3000);
-    PumpUntil([&] { return StoredWindowText(dxcc).find(L"DXCC") != std::wstring::npos; }, 3000);
+    typeUntil([&] { return !callView(); });
     Check(StoredWindowText(stats).find(L"worked with") == std::wstring::npos,
           "live session: a cleared entry line shows the worked multipliers");
     KeepScreenshot(stats, "demo-stats-list-view");
