@@ -173,25 +173,34 @@ void BM_CheckCallScattered(benchmark::State& state) {
     host::ResetStats(api, host::Reset{});
     Replay(api, qsos, contest.serials);
 
+    // The host hands over texts it has just written: each typed call's texts
+    // sit together, and the list is walked in order.
+    struct TypedCall {
+        std::string call, prefix, band, mode;
+    };
     constexpr std::size_t kTypedCalls = 65536;
     std::mt19937 random(20181114);
-    std::vector<host::Check> checks;
-    checks.reserve(kTypedCalls);
+    std::vector<TypedCall> typed;
+    typed.reserve(kTypedCalls);
     for (std::size_t i = 0; i < kTypedCalls; ++i) {
         if (i % 2 == 0) {
             const BenchQso& logged =
                 qsos[std::uniform_int_distribution<std::size_t>(0, qsos.size() - 1)(random)];
-            checks.push_back(host::Typed(logged.station->call.c_str(),
-                                         logged.station->dxccPrefix.c_str(), logged.band,
-                                         logged.mode));
+            typed.push_back(
+                {logged.station->call, logged.station->dxccPrefix, logged.band, logged.mode});
         } else {
             const Station& fresh = stations[std::uniform_int_distribution<std::size_t>(
                 0, stations.size() - 1)(random)];
-            checks.push_back(
-                host::Typed(fresh.call.c_str(), fresh.dxccPrefix.c_str(), "10m", "BPSK63"));
+            typed.push_back({fresh.call, fresh.dxccPrefix, "10m", "BPSK63"});
         }
     }
-    std::shuffle(checks.begin(), checks.end(), random);
+    std::shuffle(typed.begin(), typed.end(), random);
+    std::vector<host::Check> checks;
+    checks.reserve(kTypedCalls);
+    for (const TypedCall& call : typed) {
+        checks.push_back(host::Typed(call.call.c_str(), call.prefix.c_str(), call.band.c_str(),
+                                     call.mode.c_str()));
+    }
     std::size_t next = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(host::CheckCall(api, checks[next]));
