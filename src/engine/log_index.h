@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/key_counts.h"
 #include "engine/qso_record.h"
 
 // What the statistics window shows of one earlier QSO with a call.
@@ -42,10 +43,8 @@ private:
         std::uint64_t sequence;
         CallQso qso;
     };
-    static void Count(std::unordered_map<std::string, std::size_t>& counts, std::string key,
-                      bool add);
-    std::unordered_map<std::string, std::size_t> m_qsos;
-    std::unordered_map<std::string, std::size_t> m_prefixes;
+    KeyCounts m_qsos;      // call, band, mode
+    KeyCounts m_prefixes;  // band, mode, DXCC prefix
     std::unordered_map<std::string, std::vector<SequencedQso>> m_calls;
 };
 
