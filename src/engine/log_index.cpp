@@ -1,5 +1,7 @@
 #include "engine/log_index.h"
 
+#include <algorithm>
+
 LogIndex g_logIndex;
 
 namespace {
@@ -53,6 +55,18 @@ std::vector<CallQso> LogIndex::QsosWithCall(const std::string& call) const {
     return qsos;
 }
 
+std::optional<std::uint64_t> LogIndex::FirstWithCall(
+    const std::string& call, const std::function<bool(const CallQso&)>& matches) const {
+    auto found = m_calls.find(call);
+    if (found == m_calls.end())
+        return std::nullopt;
+    for (const SequencedQso& entry : found->second) {
+        if (matches(entry.qso))
+            return entry.sequence;
+    }
+    return std::nullopt;
+}
+
 bool LogIndex::HasQso(std::string_view call, std::string_view band, std::string_view mode) const {
     return m_qsos.Contains({call, band, mode});
 }
@@ -74,6 +88,14 @@ void RemoveFromLog(std::size_t position) {
     g_logIndex.Remove(g_logEntries[position], g_logSequence[position]);
     g_logEntries.erase(g_logEntries.begin() + offset);
     g_logSequence.erase(g_logSequence.begin() + offset);
+}
+
+// Arrival numbers only grow and removals keep their order, so they are sorted.
+std::optional<std::size_t> LogPositionOf(std::uint64_t sequence) {
+    auto found = std::lower_bound(g_logSequence.begin(), g_logSequence.end(), sequence);
+    if (found == g_logSequence.end() || *found != sequence)
+        return std::nullopt;
+    return static_cast<std::size_t>(found - g_logSequence.begin());
 }
 
 void ClearLog() {
