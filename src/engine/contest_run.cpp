@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/bad_qso_file.h"
+#include "engine/bad_qso_ledger.h"
 #include "engine/contest_state.h"
 #include "engine/host_version.h"
 #include "engine/log_index.h"
@@ -93,4 +94,5 @@ void OpenBadQsoFile(const COleDateTime& end) {
     std::lock_guard<std::mutex> hold(g_stateLock);
     g_badQsoFile = BadQsoFileName(end);
     CreateBadQsoFile(g_badQsoFile);
+    LedgerFileCreated(g_badQsoFile);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/bad_qso_file.h"
+#include "engine/bad_qso_ledger.h"
 #include "engine/contest_state.h"
 #include "engine/log_index.h"
 #include "engine/qso_operations.h"
@@ -37,8 +38,13 @@ int RemoveQso(const QsoArguments& qso) {
     if (const std::optional<std::size_t> position = PositionOfTheQso(qso))
         RemoveFromLog(*position);
 
-    if (qso.callGiven)
-        RemoveBadQsoLines(g_badQsoFile, qso.call, BadQsoTime(qso.time));
+    // Most deleted QSOs were never reported: then the file, which may be long,
+    // is not read at all.
+    const std::string time = BadQsoTime(qso.time);
+    if (qso.callGiven && LedgerMayHoldLinesOf(g_badQsoFile, qso.call, time)) {
+        RemoveBadQsoLines(g_badQsoFile, qso.call, time);
+        LedgerLinesRemoved(g_badQsoFile, qso.call, time);
+    }
 
     // The score summary rebuilds the lists of every worked band, so an empty
     // log simply empties them all.

@@ -1,0 +1,139 @@
+#include "engine/bad_qso_ledger.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+#include <unordered_map>
+
+#include "engine/bad_qso_file.h"
+
+namespace {
+const std::string_view kLinePrefix = "QSO: ";
+const std::string_view kSeparator = "  ";
+// Field positions after "QSO: ", counted between two-blank separators.
+constexpr int kTimeField = 2;
+constexpr int kCallField = 6;
+constexpr std::uintmax_t kLineEndBytes = 2;  // CR LF
+
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+};
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+    std::error_code error;
+    FileStamp stamp;
+    stamp.size = std::filesystem::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    stamp.written = std::filesystem::last_write_time(path, error);
+    if (error)
+        return std::nullopt;
+    return stamp;
+}
+
+struct LinesOfQso {
+    std::size_t count = 0;
+    std::uintmax_t bytes = 0;  // line ends included
+};
+
+struct Ledger {
+    std::string path;
+    bool trusted = false;  // the file holds the title and exactly `lines`
+    FileStamp left;        // how the run last left the file
+    std::unordered_map<std::string, LinesOfQso> lines;  // by call NUL time
+};
+Ledger g_ledger;
+
+std::string KeyOf(std::string_view call, std::string_view time) {
+    std::string key(call);
+    key.append(1, '\0').append(time);
+    return key;
+}
+
+// Whether the file is still exactly as the run left it; if not, the account
+// is given up until the next reset.
+bool StillAsLeft(const std::string& path) {
+    if (g_ledger.trusted && path == g_ledger.path) {
+        const std::optional<FileStamp> now = StampOf(path);
+        g_ledger.trusted =
+            now && now->size == g_ledger.left.size && now->written == g_ledger.left.written;
+    } else {
+        g_ledger.trusted = false;
+    }
+    return g_ledger.trusted;
+}
+
+// Takes the file's stamp after the run's own write, which should have left
+// `expectedSize` bytes.
+void TakeStampAfterWrite(const std::string& path, std::uintmax_t expectedSize) {
+    const std::optional<FileStamp> now = StampOf(path);
+    g_ledger.trusted = now && now->size == expectedSize;
+    if (g_ledger.trusted)
+        g_ledger.left = *now;
+}
+}  // namespace
+
+std::optional<std::pair<std::string_view, std::string_view>> BadQsoLineKey(std::string_view line) {
+    if (line.substr(0, kLinePrefix.size()) != kLinePrefix)
+        return std::nullopt;
+    std::string_view rest = line.substr(kLinePrefix.size());
+    std::string_view time;
+    for (int field = 0; field <= kCallField; ++field) {
+        const std::size_t end = rest.find(kSeparator);
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        if (field == kTimeField)
+            time = rest.substr(0, end);
+        if (field == kCallField)
+            return std::make_pair(rest.substr(0, end), time);
+        rest.remove_prefix(end + kSeparator.size());
+    }
+    return std::nullopt;
+}
+
+void LedgerFileCreated(const std::string& path) {
+    ForgetBadQsoLedger();
+    g_ledger.path = path;
+    TakeStampAfterWrite(path, std::string_view(kBadQsoTitle).size() + kLineEndBytes);
+}
+
+void LedgerBeforeAppend(const std::string& path) {
+    StillAsLeft(path);
+}
+
+void LedgerLineAppended(const std::string& path, const std::string& line) {
+    if (!g_ledger.trusted)
+        return;
+    const std::uintmax_t bytes = line.size() + kLineEndBytes;
+    TakeStampAfterWrite(path, g_ledger.left.size + bytes);
+    if (!g_ledger.trusted)
+        return;
+    if (const auto key = BadQsoLineKey(line)) {
+        LinesOfQso& lines = g_ledger.lines[KeyOf(key->first, key->second)];
+        ++lines.count;
+        lines.bytes += bytes;
+    }
+}
+
+bool LedgerMayHoldLinesOf(const std::string& path, std::string_view call, std::string_view time) {
+    if (!StillAsLeft(path))
+        return true;
+    return g_ledger.lines.count(KeyOf(call, time)) != 0;
+}
+
+void LedgerLinesRemoved(const std::string& path, std::string_view call, std::string_view time) {
+    if (!g_ledger.trusted)
+        return;
+    auto found = g_ledger.lines.find(KeyOf(call, time));
+    if (found == g_ledger.lines.end())
+        return;
+    // A rewrite that failed, or went only part of the way, leaves another size.
+    TakeStampAfterWrite(path, g_ledger.left.size - found->second.bytes);
+    if (g_ledger.trusted)
+        g_ledger.lines.erase(found);
+}
+
+void ForgetBadQsoLedger() {
+    g_ledger = Ledger{};
+}
