@@ -113,15 +113,16 @@ inline double MicrosecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-// Removes `count` QSOs picked at random among the first `logged` that are (or
-// are not) duplicates, and gives the mean microseconds per RemoveData0.
+// Removes 20 QSOs picked at random among those from `first` to before `last`
+// that are (or are not) duplicates, and gives the mean microseconds per
+// RemoveData0.
 template <typename Api>
 double TimeRemovals(const Api& api, const BigLog& log, std::vector<bool>& removed,
-                    std::size_t logged, bool dupes, std::mt19937& random) {
+                    std::size_t first, std::size_t last, bool dupes, std::mt19937& random) {
     constexpr int kRemovals = 20;
     double total = 0;
     for (int done = 0; done < kRemovals;) {
-        const std::size_t at = std::uniform_int_distribution<std::size_t>(0, logged - 1)(random);
+        const std::size_t at = std::uniform_int_distribution<std::size_t>(first, last - 1)(random);
         if (removed[at] || log.qsos[at].dupe != dupes)
             continue;
         removed[at] = true;
@@ -185,13 +186,22 @@ void Run(const Api& api, std::size_t count, const std::function<double()>& peakM
         addMicroseconds += MicrosecondsSince(start);
         if (stop < kDupeEvery * 40)
             continue;
-        const double withLine = TimeRemovals(api, log, removed, stop, true, random);
-        const double withoutLine = TimeRemovals(api, log, removed, stop, false, random);
+        const double withLine = TimeRemovals(api, log, removed, 0, stop, true, random);
+        const double withoutLine = TimeRemovals(api, log, removed, 0, stop, false, random);
         std::printf(
-            "RemoveData0 at %zu QSOs (bad-QSO file of ~%zu lines): %.1f us with a line, "
-            "%.1f us without\n",
+            "RemoveData0 at %zu QSOs (bad-QSO file of ~%zu lines), anywhere in the log: "
+            "%.1f us with a line, %.1f us without\n",
             stop, stop / kDupeEvery, withLine, withoutLine);
     }
+    // What the operator mostly deletes: one of the last QSOs.
+    const double recentWithLine =
+        TimeRemovals(api, log, removed, count - 1000, count, true, random);
+    const double recentWithoutLine =
+        TimeRemovals(api, log, removed, count - 1000, count, false, random);
+    std::printf(
+        "RemoveData0 at %zu QSOs, among the last 1000: %.1f us with a line, %.1f us "
+        "without\n",
+        count, recentWithLine, recentWithoutLine);
     std::printf("AddData0: %.3f us per QSO (replay of %zu)\n", addMicroseconds / count, count);
 
     const std::vector<TypedCall> typed = TypedCalls(log, random);
