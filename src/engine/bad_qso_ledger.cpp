@@ -1,11 +1,10 @@
 #include "engine/bad_qso_ledger.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
 #include <unordered_map>
 
 #include "engine/bad_qso_file.h"
+#include "platform/platform.h"
 
 namespace {
 const std::string_view kLinePrefix = "QSO: ";
@@ -15,23 +14,6 @@ constexpr int kTimeField = 2;
 constexpr int kCallField = 6;
 constexpr std::uintmax_t kLineEndBytes = 2;  // CR LF
 
-struct FileStamp {
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type written;
-};
-
-std::optional<FileStamp> StampOf(const std::string& path) {
-    std::error_code error;
-    FileStamp stamp;
-    stamp.size = std::filesystem::file_size(path, error);
-    if (error)
-        return std::nullopt;
-    stamp.written = std::filesystem::last_write_time(path, error);
-    if (error)
-        return std::nullopt;
-    return stamp;
-}
-
 struct LinesOfQso {
     std::size_t count = 0;
     std::uintmax_t bytes = 0;  // line ends included
@@ -39,8 +21,8 @@ struct LinesOfQso {
 
 struct Ledger {
     std::string path;
-    bool trusted = false;  // the file holds the title and exactly `lines`
-    FileStamp left;        // how the run last left the file
+    bool trusted = false;      // the file holds the title and exactly `lines`
+    platform::FileStamp left;  // how the run last left the file
     std::unordered_map<std::string, LinesOfQso> lines;  // by call NUL time
 };
 Ledger g_ledger;
@@ -55,9 +37,7 @@ std::string KeyOf(std::string_view call, std::string_view time) {
 // is given up until the next reset.
 bool StillAsLeft(const std::string& path) {
     if (g_ledger.trusted && path == g_ledger.path) {
-        const std::optional<FileStamp> now = StampOf(path);
-        g_ledger.trusted =
-            now && now->size == g_ledger.left.size && now->written == g_ledger.left.written;
+        g_ledger.trusted = platform::StampOfFile(path) == g_ledger.left;
     } else {
         g_ledger.trusted = false;
     }
@@ -67,7 +47,7 @@ bool StillAsLeft(const std::string& path) {
 // Takes the file's stamp after the run's own write, which should have left
 // `expectedSize` bytes.
 void TakeStampAfterWrite(const std::string& path, std::uintmax_t expectedSize) {
-    const std::optional<FileStamp> now = StampOf(path);
+    const std::optional<platform::FileStamp> now = platform::StampOfFile(path);
     g_ledger.trusted = now && now->size == expectedSize;
     if (g_ledger.trusted)
         g_ledger.left = *now;
