@@ -4,7 +4,8 @@
 #   make test   every test: native unit tests (also under ASan/UBSan and TSan)
 #               and the Wine end-to-end tests
 # Each first runs scripts/bootstrap, which installs only what is missing.
-# Also: make bench (cost per call as the log grows), make fuzz (FUZZ_SECONDS
+# Also: make bench (cost per call as the log grows, then a million QSOs
+# natively and 100 000 through the real DLL under Wine), make fuzz (FUZZ_SECONDS
 # of libFuzzer over random sequences of the host's calls).
 
 JOBS ?= $(shell nproc)
@@ -39,8 +40,10 @@ native-tsan:
 	cmake --preset native-tsan >/dev/null
 	cmake --build --preset native-tsan -j$(JOBS) --target unit_tests
 
-bench: tools native
+bench: tools native win32
 	build/native/engine_bench
+	build/native/big_log_bench
+	bench/wine_big_log
 
 # The seeds in fuzz/corpus are only read: the run works on a copy in
 # build/fuzz/corpus, where its new finds go. Any crash, leak, sanitizer report,

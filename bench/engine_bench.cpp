@@ -9,10 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -159,6 +161,54 @@ void BM_CheckCall(benchmark::State& state) {
     PerCall(state, 1);
 }
 
+// Keystrokes over many distinct calls in no particular order, as over a long
+// contest: the same 65 536 typed calls (half worked on their band and mode,
+// half from anywhere in the call book on 10 m BPSK63), shuffled once, for
+// every N, so the caller's own traffic stays the same and only the log grows.
+void BM_CheckCallScattered(benchmark::State& state) {
+    BenchContest contest(static_cast<std::size_t>(state.range(0)));
+    const NativeApi& api = contest.api;
+    const std::vector<Station>& stations = Stations();
+    const std::vector<BenchQso>& qsos = contest.qsos;
+    host::ResetStats(api, host::Reset{});
+    Replay(api, qsos, contest.serials);
+
+    // The host hands over texts it has just written: each typed call's texts
+    // sit together, and the list is walked in order.
+    struct TypedCall {
+        std::string call, prefix, band, mode;
+    };
+    constexpr std::size_t kTypedCalls = 65536;
+    std::mt19937 random(20181114);
+    std::vector<TypedCall> typed;
+    typed.reserve(kTypedCalls);
+    for (std::size_t i = 0; i < kTypedCalls; ++i) {
+        if (i % 2 == 0) {
+            const BenchQso& logged =
+                qsos[std::uniform_int_distribution<std::size_t>(0, qsos.size() - 1)(random)];
+            typed.push_back(
+                {logged.station->call, logged.station->dxccPrefix, logged.band, logged.mode});
+        } else {
+            const Station& fresh = stations[std::uniform_int_distribution<std::size_t>(
+                0, stations.size() - 1)(random)];
+            typed.push_back({fresh.call, fresh.dxccPrefix, "10m", "BPSK63"});
+        }
+    }
+    std::shuffle(typed.begin(), typed.end(), random);
+    std::vector<host::Check> checks;
+    checks.reserve(kTypedCalls);
+    for (const TypedCall& call : typed) {
+        checks.push_back(host::Typed(call.call.c_str(), call.prefix.c_str(), call.band.c_str(),
+                                     call.mode.c_str()));
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(host::CheckCall(api, checks[next]));
+        next = (next + 1) % checks.size();
+    }
+    PerCall(state, 1);
+}
+
 // The score as the host asks for it after every QSO: the whole log is counted
 // again each time. With `exportRequest` set, each call also writes the
 // Cabrillo file.
@@ -259,6 +309,7 @@ void BM_TakeStatsPicture(benchmark::State& state) {
 
 BENCHMARK(BM_ReplayAddData)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckCall)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_CheckCallScattered)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_GetResult)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetResultExport)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CallView)->Arg(1000)->Arg(10000)->Arg(100000);
@@ -271,12 +322,14 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const std::string name = run.benchmark_name();
-            const std::size_t slash = name.find('/');
-            auto counter = run.counters.find("per_call");
-            if (slash == std::string::npos || counter == run.counters.end())
+            // With repetitions, the median stands for the runs.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
                 continue;
-            m_perCall[name.substr(0, slash)][std::stol(name.substr(slash + 1))] = counter->second;
+            const std::string& arguments = run.run_name.args;
+            auto counter = run.counters.find("per_call");
+            if (arguments.empty() || counter == run.counters.end())
+                continue;
+            m_perCall[run.run_name.function_name][std::stol(arguments)] = counter->second;
         }
     }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/bad_qso_file.h"
+#include "engine/bad_qso_ledger.h"
 #include "engine/contest_state.h"
 #include "engine/exchange.h"
 #include "engine/log_index.h"
@@ -26,7 +27,10 @@ void ReportBadQso(const QsoArguments& qso, std::uint32_t frequencyKhz, const cha
     fields.call = qso.call;
     fields.rstReceived = qso.rstReceived;
     fields.exchangeReceived = qso.exchangeReceived;
-    AppendBadQsoLine(g_badQsoFile, FormatBadQsoLine(fields, reason));
+    const std::string line = FormatBadQsoLine(fields, reason);
+    LedgerBeforeAppend(g_badQsoFile);
+    AppendBadQsoLine(g_badQsoFile, line);
+    LedgerLineAppended(g_badQsoFile, line);
 }
 
 void RecordWorkedBand(std::string_view band) {

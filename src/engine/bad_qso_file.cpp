@@ -55,24 +55,29 @@ void AppendBadQsoLine(const std::string& path, const std::string& line) {
     AppendLine(path, line);
 }
 
-bool IsLineOfQso(std::string_view line, std::string_view call, std::string_view time) {
+std::optional<std::pair<std::string_view, std::string_view>> BadQsoLineKey(std::string_view line) {
     const std::string_view prefix = kLinePrefix;
     if (line.substr(0, prefix.size()) != prefix)
-        return false;
+        return std::nullopt;
     std::string_view rest = line.substr(prefix.size());
     const std::string_view separator = kSeparator;
+    std::string_view time;
     for (int field = 0; field <= kCallField; ++field) {
         const std::size_t end = rest.find(separator);
         if (end == std::string_view::npos)
-            return false;
-        const std::string_view text = rest.substr(0, end);
-        if (field == kTimeField && text != time)
-            return false;
+            return std::nullopt;
+        if (field == kTimeField)
+            time = rest.substr(0, end);
         if (field == kCallField)
-            return text == call;
+            return std::make_pair(rest.substr(0, end), time);
         rest.remove_prefix(end + separator.size());
     }
-    return false;
+    return std::nullopt;
+}
+
+bool IsLineOfQso(std::string_view line, std::string_view call, std::string_view time) {
+    const auto key = BadQsoLineKey(line);
+    return key && key->first == call && key->second == time;
 }
 
 bool IsBadQsoTitle(std::string_view line) {

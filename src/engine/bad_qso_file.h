@@ -5,8 +5,10 @@
 // contest end, and is opened only while a line is written or rewritten.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "framework/ole_date_time.h"
 
@@ -55,6 +57,10 @@ bool RemoveBadQsoLines(const std::string& path, std::string_view call, std::stri
 
 // The title line, also as an editor that strips trailing blanks leaves it.
 bool IsBadQsoTitle(std::string_view line);
+
+// The worked call and the date-time field of a bad-QSO line; nothing for a
+// line no removal can match.
+std::optional<std::pair<std::string_view, std::string_view>> BadQsoLineKey(std::string_view line);
 
 // Whether a line of the file is the line of this call at this time.
 bool IsLineOfQso(std::string_view line, std::string_view call, std::string_view time);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/bad_qso_file.h"
+#include "engine/bad_qso_ledger.h"
 #include "engine/contest_state.h"
 #include "engine/host_version.h"
 #include "engine/log_index.h"
@@ -95,4 +96,5 @@ void OpenBadQsoFile(const COleDateTime& end) {
     // The count the summary falls back on while the file cannot be read.
     if (CreateBadQsoFile(g_badQsoFile))
         g_badQsoCount = 0;
+    LedgerFileCreated(g_badQsoFile);
 }

@@ -3,6 +3,8 @@
 
 #include "engine/contest_state.h"
 
+#include "engine/bad_qso_ledger.h"
+
 std::mutex g_stateLock;
 
 const CContestRules g_bands(kBandNames, kBandCount);
@@ -32,6 +34,7 @@ const std::string g_iniFile = "Plugins\\KVZ-DIGI.ini";
 
 void ResetContestState() {
     ClearLog();
+    ForgetBadQsoLedger();
     g_workedBands.clear();
     for (StringList& row : g_bandRows)
         row.clear();

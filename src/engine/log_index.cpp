@@ -1,5 +1,7 @@
 #include "engine/log_index.h"
 
+#include <algorithm>
+
 LogIndex g_logIndex;
 
 namespace {
@@ -8,39 +10,20 @@ std::vector<CInfo> g_logEntries;
 // Each entry's number in order of arrival, beside it; and the next number.
 std::vector<std::uint64_t> g_logSequence;
 std::uint64_t g_nextSequence = 0;
-
-// Texts from the host never hold a NUL, so it separates the parts of a key.
-std::string Key(std::string_view a, std::string_view b, std::string_view c) {
-    std::string key;
-    key.reserve(a.size() + b.size() + c.size() + 2);
-    key.append(a).append(1, '\0').append(b).append(1, '\0').append(c);
-    return key;
-}
 }  // namespace
 
 const std::vector<CInfo>& g_log = g_logEntries;
 
-void LogIndex::Count(std::unordered_map<std::string, std::size_t>& counts, std::string key,
-                     bool add) {
-    if (add) {
-        ++counts[std::move(key)];
-        return;
-    }
-    auto found = counts.find(key);
-    if (found != counts.end() && --found->second == 0)
-        counts.erase(found);
-}
-
 void LogIndex::Add(const CInfo& qso, std::uint64_t sequence) {
-    Count(m_qsos, Key(qso.call, qso.band, qso.mode), true);
-    Count(m_prefixes, Key(qso.band, qso.mode, qso.dxccPrefix), true);
+    m_qsos.Add({qso.call, qso.band, qso.mode});
+    m_prefixes.Add({qso.band, qso.mode, qso.dxccPrefix});
     m_calls[qso.call].push_back(
         {sequence, CallQso{qso.band, qso.mode, qso.exchangeReceived, qso.time}});
 }
 
 void LogIndex::Remove(const CInfo& qso, std::uint64_t sequence) {
-    Count(m_qsos, Key(qso.call, qso.band, qso.mode), false);
-    Count(m_prefixes, Key(qso.band, qso.mode, qso.dxccPrefix), false);
+    m_qsos.Remove({qso.call, qso.band, qso.mode});
+    m_prefixes.Remove({qso.band, qso.mode, qso.dxccPrefix});
     auto found = m_calls.find(qso.call);
     if (found == m_calls.end())
         return;
@@ -56,8 +39,8 @@ void LogIndex::Remove(const CInfo& qso, std::uint64_t sequence) {
 }
 
 void LogIndex::Clear() {
-    m_qsos.clear();
-    m_prefixes.clear();
+    m_qsos.Clear();
+    m_prefixes.Clear();
     m_calls.clear();
 }
 
@@ -72,13 +55,25 @@ std::vector<CallQso> LogIndex::QsosWithCall(const std::string& call) const {
     return qsos;
 }
 
+std::optional<std::uint64_t> LogIndex::FirstWithCall(
+    const std::string& call, const std::function<bool(const CallQso&)>& matches) const {
+    auto found = m_calls.find(call);
+    if (found == m_calls.end())
+        return std::nullopt;
+    for (const SequencedQso& entry : found->second) {
+        if (matches(entry.qso))
+            return entry.sequence;
+    }
+    return std::nullopt;
+}
+
 bool LogIndex::HasQso(std::string_view call, std::string_view band, std::string_view mode) const {
-    return m_qsos.count(Key(call, band, mode)) != 0;
+    return m_qsos.Contains({call, band, mode});
 }
 
 bool LogIndex::HasPrefix(std::string_view band, std::string_view mode,
                          std::string_view prefix) const {
-    return m_prefixes.count(Key(band, mode, prefix)) != 0;
+    return m_prefixes.Contains({band, mode, prefix});
 }
 
 void AppendToLog(const CInfo& qso) {
@@ -93,6 +88,14 @@ void RemoveFromLog(std::size_t position) {
     g_logIndex.Remove(g_logEntries[position], g_logSequence[position]);
     g_logEntries.erase(g_logEntries.begin() + offset);
     g_logSequence.erase(g_logSequence.begin() + offset);
+}
+
+// Arrival numbers only grow and removals keep their order, so they are sorted.
+std::optional<std::size_t> LogPositionOf(std::uint64_t sequence) {
+    auto found = std::lower_bound(g_logSequence.begin(), g_logSequence.end(), sequence);
+    if (found == g_logSequence.end() || *found != sequence)
+        return std::nullopt;
+    return static_cast<std::size_t>(found - g_logSequence.begin());
 }
 
 void ClearLog() {

@@ -6,11 +6,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/key_counts.h"
 #include "engine/qso_record.h"
 
 // What the statistics window shows of one earlier QSO with a call.
@@ -37,15 +40,19 @@ public:
     // duplicates included. Costs as much as the call has QSOs, not the log.
     std::vector<CallQso> QsosWithCall(const std::string& call) const;
 
+    // The arrival number of the first entry, in log order, with this call
+    // (case-sensitive) that `matches` accepts. Costs as much as the call has
+    // QSOs, not the log.
+    std::optional<std::uint64_t> FirstWithCall(
+        const std::string& call, const std::function<bool(const CallQso&)>& matches) const;
+
 private:
     struct SequencedQso {
         std::uint64_t sequence;
         CallQso qso;
     };
-    static void Count(std::unordered_map<std::string, std::size_t>& counts, std::string key,
-                      bool add);
-    std::unordered_map<std::string, std::size_t> m_qsos;
-    std::unordered_map<std::string, std::size_t> m_prefixes;
+    KeyCounts m_qsos;      // call, band, mode
+    KeyCounts m_prefixes;  // band, mode, DXCC prefix
     std::unordered_map<std::string, std::vector<SequencedQso>> m_calls;
 };
 
@@ -58,4 +65,6 @@ extern LogIndex g_logIndex;
 void AppendToLog(const CInfo& qso);
 // Removes the entry at `position`; later entries move up one place.
 void RemoveFromLog(std::size_t position);
+// Where the entry with this arrival number is in g_log, found by halving.
+std::optional<std::size_t> LogPositionOf(std::uint64_t sequence);
 void ClearLog();

@@ -2,7 +2,11 @@
 // the bad-QSO file (so the report follows the operator's corrections, also for
 // QSOs that were rejected and never logged), and the windows are refreshed.
 
+#include <optional>
+#include <string>
+
 #include "engine/bad_qso_file.h"
+#include "engine/bad_qso_ledger.h"
 #include "engine/contest_state.h"
 #include "engine/log_index.h"
 #include "engine/qso_operations.h"
@@ -18,28 +22,31 @@ bool SameTime(const COleDateTime& a, const COleDateTime& b) {
            a.m_dt == b.m_dt;
 }
 
-bool IsTheQso(const CInfo& entry, const QsoArguments& qso) {
-    return entry.call == qso.call && entry.band == qso.band && entry.mode == qso.mode &&
-           SameTime(entry.time, qso.time);
+// The first entry in log order with this call, band, mode and time, found
+// through the index rather than by walking the log.
+std::optional<std::size_t> PositionOfTheQso(const QsoArguments& qso) {
+    const std::optional<std::uint64_t> sequence =
+        g_logIndex.FirstWithCall(std::string(qso.call), [&qso](const CallQso& entry) {
+            return entry.band == qso.band && entry.mode == qso.mode &&
+                   SameTime(entry.time, qso.time);
+        });
+    return sequence ? LogPositionOf(*sequence) : std::nullopt;
 }
 }  // namespace
 
 int RemoveQso(const QsoArguments& qso) {
-    // Only an entry with this call, band and mode can match; skip the walk when
-    // the index knows there is none.
-    if (g_logIndex.HasQso(qso.call, qso.band, qso.mode)) {
-        for (std::size_t at = 0; at < g_log.size(); ++at) {
-            if (IsTheQso(g_log[at], qso)) {
-                RemoveFromLog(at);
-                break;
-            }
-        }
-    }
+    if (const std::optional<std::size_t> position = PositionOfTheQso(qso))
+        RemoveFromLog(*position);
 
     // The host is answered 1 either way; lines that could not go (a read-only
     // file, one held open) stay, and the summary counts what the file holds.
-    if (qso.callGiven)
-        RemoveBadQsoLines(g_badQsoFile, qso.call, BadQsoTime(qso.time));
+    // Most deleted QSOs were never reported: then the file, which may be long,
+    // is not read at all.
+    const std::string time = BadQsoTime(qso.time);
+    if (qso.callGiven && LedgerMayHoldLinesOf(g_badQsoFile, qso.call, time)) {
+        RemoveBadQsoLines(g_badQsoFile, qso.call, time);
+        LedgerLinesRemoved(g_badQsoFile, qso.call, time);
+    }
 
     // The score summary rebuilds the lists of every worked band, so an empty
     // log simply empties them all.

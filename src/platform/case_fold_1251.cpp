@@ -18,9 +18,9 @@ constexpr LetterPair kIrregularCyrillic[] = {
     {0xA8, 0xB8}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE},
 };
 
-}  // namespace
-
-unsigned char FoldCase1251(unsigned char c) {
+// The folding rules above, applied once to each of the 256 byte values: a
+// band or mode check compares texts byte by byte on every keystroke.
+constexpr unsigned char FoldByRules(unsigned char c) {
     if (c >= 'A' && c <= 'Z') {
         return static_cast<unsigned char>(c + ('a' - 'A'));
     }
@@ -33,6 +33,26 @@ unsigned char FoldCase1251(unsigned char c) {
         }
     }
     return c;
+}
+
+struct FoldTable {
+    unsigned char folded[256] = {};
+};
+
+constexpr FoldTable MakeFoldTable() {
+    FoldTable table;
+    for (int c = 0; c < 256; ++c) {
+        table.folded[c] = FoldByRules(static_cast<unsigned char>(c));
+    }
+    return table;
+}
+
+constexpr FoldTable kFoldTable = MakeFoldTable();
+
+}  // namespace
+
+unsigned char FoldCase1251(unsigned char c) {
+    return kFoldTable.folded[c];
 }
 
 bool EqualsIgnoreCase1251(std::string_view a, std::string_view b) {

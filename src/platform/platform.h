@@ -6,6 +6,8 @@
 // for the Linux build that never blocks and never shows anything.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,18 @@ bool ReplaceFileAtomically(const std::string& from, const std::string& to);
 // attribute, here a mode without the owner's write permission): the operator
 // protected it, so the plug-in neither rewrites nor appends to it.
 bool IsReadOnlyFile(const std::string& path);
+
+// What tells one state of a file from another without reading it: its size
+// and its last write time, as finely as the system keeps it. One call.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t writeTime = 0;  // in the system's own units
+    bool operator==(const FileStamp& other) const {
+        return size == other.size && writeTime == other.writeTime;
+    }
+};
+// Nothing when the file cannot be looked at (it is missing, say).
+std::optional<FileStamp> StampOfFile(const std::string& path);
 
 // Names (without folder) of the entries matching a wildcard pattern such as
 // "C:\Zolt\*.ini", in the order the system lists them; empty when none match.

@@ -36,6 +36,27 @@ TEST_F(RemoveQsoTest, OnlyTheEntryWithTheGivenTimeGoes) {
     EXPECT_EQ(log[0].dupe, 1) << "flags are not re-evaluated";
 }
 
+TEST_F(RemoveQsoTest, OfIdenticalEntriesTheFirstInLogOrderGoes) {
+    host::ResetStats(m_api, {});
+    host::Qso first = At("UA9XX", 14, 10, 25);
+    first.exchangeReceived = "1";
+    host::Qso other = At("DL1AA", 14, 10, 25);
+    host::Qso second = first;
+    second.exchangeReceived = "2";
+    host::Qso third = first;
+    third.exchangeReceived = "3";
+    for (const host::Qso& qso : {first, other, second, third, other})
+        ASSERT_EQ(host::Add(m_api, qso), 1);
+
+    host::Remove(m_api, first);
+    host::Remove(m_api, other);
+    std::vector<std::string> left;
+    for (const CInfo& entry : Log())
+        left.push_back(entry.call + " " + entry.exchangeReceived);
+    EXPECT_EQ(left, (std::vector<std::string>{"UA9XX 0002", "UA9XX 0003", "DL1AA 0012"}));
+    EXPECT_EQ(Log()[0].dupe, 1) << "the entry that moved up keeps its flags";
+}
+
 TEST_F(RemoveQsoTest, TimesMatchOnlyWhenBothValidAndEqualOrBothNull) {
     host::ResetStats(m_api, {});
     host::Qso nullTime = At("UA9XX", 14, 10, 25);
