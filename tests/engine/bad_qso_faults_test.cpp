@@ -11,26 +11,13 @@
 
 #include "engine/bad_qso_file.h"
 #include "engine/engine_fixture.h"
+#include "support/rejected_qso.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 using BadQsoFaultsTest = EngineTest;
-
-// Rejected (wrong band), so only its line in the bad-QSO file records it.
-host::Qso Rejected(const char* call, int minute) {
-    host::Qso qso;
-    qso.call = call;
-    qso.time = COleDateTime(host::OleDays(2018, 11, 14, 10, minute), 0);
-    qso.band = "160m";
-    return qso;
-}
-
-std::string LineOf(const char* call, int minute) {
-    return std::string("QSO: 14080  RTTY  2018-11-14 10") + (minute < 10 ? "0" : "") +
-           std::to_string(minute) + "  DL1AA  599  1  " + call + "  599  12   WRONG BAND !!!";
-}
 
 void MakeReadOnly(const fs::path& path) {
     fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
@@ -57,8 +44,8 @@ struct TitleCase {
 
 TEST_F(BadQsoFaultsTest, WithoutItsTitleTheFileLosesNoRejectedQso) {
     const auto logBCD = [](NativeApi& api) {
-        for (const host::Qso& qso :
-             {Rejected("UA9BB", 1), Rejected("UA9CC", 2), Rejected("UA9DD", 3)})
+        for (const host::Qso& qso : {host::RejectedAt("UA9BB", 1), host::RejectedAt("UA9CC", 2),
+                                     host::RejectedAt("UA9DD", 3)})
             ASSERT_EQ(host::Add(api, qso), 0);
     };
     const TitleCase cases[] = {
@@ -83,12 +70,13 @@ TEST_F(BadQsoFaultsTest, WithoutItsTitleTheFileLosesNoRejectedQso) {
     for (const TitleCase& c : cases) {
         host::ResetStats(m_api, {});
         c.arrange(m_api, BadQsoFile());
-        ASSERT_EQ(BadQsoLines().back(), LineOf("UA9DD", 3)) << c.name;
+        ASSERT_EQ(BadQsoLines().back(), host::RejectedLine("UA9DD", 3)) << c.name;
         ASSERT_EQ(SummaryBadQsoCount(m_api), 3) << c.name;
 
-        EXPECT_EQ(host::Remove(m_api, Rejected("UA9CC", 2)), 1) << c.name;
+        EXPECT_EQ(host::Remove(m_api, host::RejectedAt("UA9CC", 2)), 1) << c.name;
         EXPECT_EQ(BadQsoLines(),
-                  (std::vector<std::string>{kBadQsoTitle, LineOf("UA9BB", 1), LineOf("UA9DD", 3)}))
+                  (std::vector<std::string>{kBadQsoTitle, host::RejectedLine("UA9BB", 1),
+                                            host::RejectedLine("UA9DD", 3)}))
             << c.name << ": the first line is a QSO's, not the title";
         EXPECT_EQ(SummaryBadQsoCount(m_api), 2) << c.name;
     }
@@ -97,22 +85,24 @@ TEST_F(BadQsoFaultsTest, WithoutItsTitleTheFileLosesNoRejectedQso) {
 TEST_F(BadQsoFaultsTest, TheFirstLineGoesWhenItIsTheDeletedQsosOwn) {
     host::ResetStats(m_api, {});
     fs::remove(BadQsoFile());
-    host::Add(m_api, Rejected("UA9BB", 1));
-    host::Add(m_api, Rejected("UA9CC", 2));
-    EXPECT_EQ(host::Remove(m_api, Rejected("UA9BB", 1)), 1);
-    EXPECT_EQ(BadQsoLines(), (std::vector<std::string>{kBadQsoTitle, LineOf("UA9CC", 2)}));
+    host::Add(m_api, host::RejectedAt("UA9BB", 1));
+    host::Add(m_api, host::RejectedAt("UA9CC", 2));
+    EXPECT_EQ(host::Remove(m_api, host::RejectedAt("UA9BB", 1)), 1);
+    EXPECT_EQ(BadQsoLines(),
+              (std::vector<std::string>{kBadQsoTitle, host::RejectedLine("UA9CC", 2)}));
     EXPECT_EQ(SummaryBadQsoCount(m_api), 1);
 }
 
 TEST_F(BadQsoFaultsTest, WithNowhereForATemporaryFileTheFileIsRewrittenInPlace) {
     host::ResetStats(m_api, {});
-    host::Add(m_api, Rejected("UA9BB", 1));
-    host::Add(m_api, Rejected("UA9CC", 2));
+    host::Add(m_api, host::RejectedAt("UA9BB", 1));
+    host::Add(m_api, host::RejectedAt("UA9CC", 2));
     // A folder where the temporary file would go: it cannot be created, as in
     // a folder the operator may change files in but not create them.
     fs::create_directory(BadQsoFile() + ".tmp");
-    EXPECT_EQ(host::Remove(m_api, Rejected("UA9BB", 1)), 1);
-    EXPECT_EQ(BadQsoLines(), (std::vector<std::string>{kBadQsoTitle, LineOf("UA9CC", 2)}));
+    EXPECT_EQ(host::Remove(m_api, host::RejectedAt("UA9BB", 1)), 1);
+    EXPECT_EQ(BadQsoLines(),
+              (std::vector<std::string>{kBadQsoTitle, host::RejectedLine("UA9CC", 2)}));
     EXPECT_EQ(SummaryBadQsoCount(m_api), 1);
     EXPECT_TRUE(fs::is_empty(BadQsoFile() + ".tmp"));
 }
@@ -123,12 +113,13 @@ TEST_F(BadQsoFaultsTest, InAFolderWithoutWritePermissionTheFileIsRewrittenInPlac
                         "WithNowhereForATemporaryFileTheFileIsRewrittenInPlace";
     }
     host::ResetStats(m_api, {});
-    host::Add(m_api, Rejected("UA9BB", 1));
-    host::Add(m_api, Rejected("UA9CC", 2));
+    host::Add(m_api, host::RejectedAt("UA9BB", 1));
+    host::Add(m_api, host::RejectedAt("UA9CC", 2));
     fs::permissions(".", fs::perms::owner_write, fs::perm_options::remove);
-    EXPECT_EQ(host::Remove(m_api, Rejected("UA9BB", 1)), 1);
+    EXPECT_EQ(host::Remove(m_api, host::RejectedAt("UA9BB", 1)), 1);
     fs::permissions(".", fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_EQ(BadQsoLines(), (std::vector<std::string>{kBadQsoTitle, LineOf("UA9CC", 2)}));
+    EXPECT_EQ(BadQsoLines(),
+              (std::vector<std::string>{kBadQsoTitle, host::RejectedLine("UA9CC", 2)}));
     EXPECT_EQ(SummaryBadQsoCount(m_api), 1);
 }
 
@@ -141,14 +132,14 @@ TEST_F(BadQsoFaultsTest, WhileTheFileCannotBeReadTheSummaryKeepsTheLastCount) {
                         "with no sharing under Wine instead";
     }
     host::ResetStats(m_api, {});
-    host::Add(m_api, Rejected("UA9BB", 1));
-    host::Add(m_api, Rejected("UA9CC", 2));
+    host::Add(m_api, host::RejectedAt("UA9BB", 1));
+    host::Add(m_api, host::RejectedAt("UA9CC", 2));
     ASSERT_EQ(SummaryBadQsoCount(m_api), 2);
     const std::string file = BadQsoFile();
     const std::string before = ReadWholeFile(file);
     fs::permissions(file, fs::perms::none);
-    EXPECT_EQ(host::Add(m_api, Rejected("UA9DD", 3)), 0);
-    EXPECT_EQ(host::Remove(m_api, Rejected("UA9BB", 1)), 1);
+    EXPECT_EQ(host::Add(m_api, host::RejectedAt("UA9DD", 3)), 0);
+    EXPECT_EQ(host::Remove(m_api, host::RejectedAt("UA9BB", 1)), 1);
     EXPECT_EQ(SummaryBadQsoCount(m_api), 2) << "not 0: the two lines are still in the file";
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(ReadWholeFile(file), before);
@@ -157,7 +148,7 @@ TEST_F(BadQsoFaultsTest, WhileTheFileCannotBeReadTheSummaryKeepsTheLastCount) {
 
 TEST_F(BadQsoFaultsTest, AReadOnlyFileIsLeftAsItIs) {
     host::ResetStats(m_api, {});
-    host::Add(m_api, Rejected("UA9BB", 1));
+    host::Add(m_api, host::RejectedAt("UA9BB", 1));
     host::Add(m_api, host::Qso{});
     host::Add(m_api, host::Qso{});  // a duplicate
     const std::string file = BadQsoFile();
@@ -165,10 +156,10 @@ TEST_F(BadQsoFaultsTest, AReadOnlyFileIsLeftAsItIs) {
     const std::string protectedText = ReadWholeFile(file);
     ASSERT_EQ(BadQsoLines().size(), 3u);
 
-    EXPECT_EQ(host::Add(m_api, Rejected("UA9CC", 2)), 0) << "rejected as before";
+    EXPECT_EQ(host::Add(m_api, host::RejectedAt("UA9CC", 2)), 0) << "rejected as before";
     EXPECT_EQ(host::Add(m_api, host::Qso{}), 1) << "a duplicate is still logged";
     EXPECT_EQ(Log().size(), 3u);
-    EXPECT_EQ(host::Remove(m_api, Rejected("UA9BB", 1)), 1);
+    EXPECT_EQ(host::Remove(m_api, host::RejectedAt("UA9BB", 1)), 1);
     EXPECT_EQ(host::Remove(m_api, host::Qso{}), 1);
     EXPECT_EQ(Log().size(), 2u) << "the log follows the operator";
     EXPECT_EQ(ReadWholeFile(file), protectedText);
@@ -185,11 +176,11 @@ TEST_F(BadQsoFaultsTest, AFolderInTheFilesPlaceChangesNothingButTheLog) {
     const std::string file = BadQsoFile();
     fs::remove(file);
     fs::create_directory(file);
-    EXPECT_EQ(host::Add(m_api, Rejected("UA9BB", 1)), 0);
+    EXPECT_EQ(host::Add(m_api, host::RejectedAt("UA9BB", 1)), 0);
     EXPECT_EQ(host::Add(m_api, host::Qso{}), 1);
     EXPECT_EQ(host::Add(m_api, host::Qso{}), 1);
     EXPECT_EQ(host::Remove(m_api, host::Qso{}), 1);
-    EXPECT_EQ(host::Remove(m_api, Rejected("UA9BB", 1)), 1);
+    EXPECT_EQ(host::Remove(m_api, host::RejectedAt("UA9BB", 1)), 1);
     EXPECT_EQ(Log().size(), 1u);
     EXPECT_EQ(SummaryBadQsoCount(m_api), 0);
     EXPECT_TRUE(fs::is_directory(file));
@@ -199,16 +190,17 @@ TEST_F(BadQsoFaultsTest, AFolderInTheFilesPlaceChangesNothingButTheLog) {
 
 TEST_F(BadQsoFaultsTest, ALineAppendedAfterAnEditedLastLineStaysALineOfItsOwn) {
     host::ResetStats(m_api, {});
-    host::Add(m_api, Rejected("UA9BB", 1));
+    host::Add(m_api, host::RejectedAt("UA9BB", 1));
     std::string text = ReadWholeFile(BadQsoFile());
     text.resize(text.size() - 2);  // the editor saved the last line without its line end
     WriteWholeFile(BadQsoFile(), text);
-    host::Add(m_api, Rejected("UA9CC", 2));
-    EXPECT_EQ(BadQsoLines(),
-              (std::vector<std::string>{kBadQsoTitle, LineOf("UA9BB", 1), LineOf("UA9CC", 2)}));
+    host::Add(m_api, host::RejectedAt("UA9CC", 2));
+    EXPECT_EQ(BadQsoLines(), (std::vector<std::string>{kBadQsoTitle, host::RejectedLine("UA9BB", 1),
+                                                       host::RejectedLine("UA9CC", 2)}));
     EXPECT_EQ(SummaryBadQsoCount(m_api), 2);
-    host::Remove(m_api, Rejected("UA9BB", 1));
-    EXPECT_EQ(BadQsoLines(), (std::vector<std::string>{kBadQsoTitle, LineOf("UA9CC", 2)}));
+    host::Remove(m_api, host::RejectedAt("UA9BB", 1));
+    EXPECT_EQ(BadQsoLines(),
+              (std::vector<std::string>{kBadQsoTitle, host::RejectedLine("UA9CC", 2)}));
 }
 
 }  // namespace

@@ -15,24 +15,15 @@
 #include "scenario_folder.h"
 #include "scenarios/scenarios.h"
 #include "support/host_calls.h"
+#include "support/rejected_qso.h"
 
 namespace {
 
 const char kBadQsoFile[] = "BadQSO_StatsKVZDIGI_14_11_2018.txt";
 const char kTitle[] = "KVZ DIGI Contest UBN file \r\n";
 
-// Rejected (wrong band): only its line in the bad-QSO file records it.
-host::Qso Rejected(const char* call, int minute) {
-    host::Qso qso;
-    qso.call = call;
-    qso.time = COleDateTime(host::OleDays(2018, 11, 14, 10, minute), 0);
-    qso.band = "160m";
-    return qso;
-}
-
 std::string LineOf(const char* call, int minute) {
-    return std::string("QSO: 14080  RTTY  2018-11-14 10") + (minute < 10 ? "0" : "") +
-           std::to_string(minute) + "  DL1AA  599  1  " + call + "  599  12   WRONG BAND !!!\r\n";
+    return host::RejectedLine(call, minute) + "\r\n";
 }
 
 // A reset that opens no Setup window: finding "Start" 1, it only turns it back.
@@ -69,14 +60,14 @@ void TitleLost(LoadedPlugin& plugin) {
     const std::string what = "no title";
     QuietReset(plugin, what);
     DeleteFileA(kBadQsoFile);
-    AddExpecting(plugin, Rejected("UA9BB", 1), 0, what);
-    AddExpecting(plugin, Rejected("UA9CC", 2), 0, what);
-    AddExpecting(plugin, Rejected("UA9DD", 3), 0, what);
-    RemoveQso(plugin, Rejected("UA9CC", 2), what);
+    AddExpecting(plugin, host::RejectedAt("UA9BB", 1), 0, what);
+    AddExpecting(plugin, host::RejectedAt("UA9CC", 2), 0, what);
+    AddExpecting(plugin, host::RejectedAt("UA9DD", 3), 0, what);
+    RemoveQso(plugin, host::RejectedAt("UA9CC", 2), what);
     CheckEqual(ReadFileBytes(kBadQsoFile), kTitle + LineOf("UA9BB", 1) + LineOf("UA9DD", 3),
                what + ": the title comes back, UA9BB's first line stays, UA9CC's goes");
     CheckEqual(SummaryCount(plugin, "Bad QSO"), 2, what + ": the summary counts 2 bad QSOs");
-    RemoveQso(plugin, Rejected("UA9BB", 1), what);
+    RemoveQso(plugin, host::RejectedAt("UA9BB", 1), what);
     CheckEqual(ReadFileBytes(kBadQsoFile), kTitle + LineOf("UA9DD", 3),
                what + ": UA9BB's line goes when its QSO is deleted");
 }
@@ -85,16 +76,16 @@ void ReadOnlyBadQsoFile(LoadedPlugin& plugin) {
     ScenarioFolder folder("faults-read-only");
     const std::string what = "read-only bad-QSO file";
     QuietReset(plugin, what);
-    AddExpecting(plugin, Rejected("UA9BB", 1), 0, what);
+    AddExpecting(plugin, host::RejectedAt("UA9BB", 1), 0, what);
     AddExpecting(plugin, host::Qso{}, 1, what);
     AddExpecting(plugin, host::Qso{}, 1, what + " (a duplicate)");
     Check(SetFileAttributesA(kBadQsoFile, FILE_ATTRIBUTE_READONLY) != 0,
           what + ": the operator set the attribute");
     const std::string protectedText = ReadFileBytes(kBadQsoFile);
 
-    AddExpecting(plugin, Rejected("UA9CC", 2), 0, what + ", rejected QSO");
+    AddExpecting(plugin, host::RejectedAt("UA9CC", 2), 0, what + ", rejected QSO");
     AddExpecting(plugin, host::Qso{}, 1, what + ", another duplicate");
-    RemoveQso(plugin, Rejected("UA9BB", 1), what);
+    RemoveQso(plugin, host::RejectedAt("UA9BB", 1), what);
     RemoveQso(plugin, host::Qso{}, what);
     CheckEqual(ReadFileBytes(kBadQsoFile), protectedText,
                what + ": neither appended to nor rewritten");
@@ -114,15 +105,15 @@ void LockedBadQsoFile(LoadedPlugin& plugin) {
     ScenarioFolder folder("faults-locked");
     const std::string what = "bad-QSO file held open with no sharing";
     QuietReset(plugin, what);
-    AddExpecting(plugin, Rejected("UA9BB", 1), 0, what);
+    AddExpecting(plugin, host::RejectedAt("UA9BB", 1), 0, what);
     CheckEqual(SummaryCount(plugin, "Bad QSO"), 1, what + ": counted before");
     const std::string before = ReadFileBytes(kBadQsoFile);
     HANDLE holder = CreateFileA(kBadQsoFile, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     Check(holder != INVALID_HANDLE_VALUE, what + ": held");
-    AddExpecting(plugin, Rejected("UA9CC", 2), 0, what);
+    AddExpecting(plugin, host::RejectedAt("UA9CC", 2), 0, what);
     AddExpecting(plugin, host::Qso{}, 1, what);
-    RemoveQso(plugin, Rejected("UA9BB", 1), what);
+    RemoveQso(plugin, host::RejectedAt("UA9BB", 1), what);
     CheckEqual(SummaryCount(plugin, "Bad QSO"), 1,
                what + ": the summary keeps the last count, the line is still there");
     CloseHandle(holder);
@@ -137,11 +128,11 @@ void NoTemporaryFile(LoadedPlugin& plugin) {
     ScenarioFolder folder("faults-no-temporary");
     const std::string what = "no temporary file possible";
     QuietReset(plugin, what);
-    AddExpecting(plugin, Rejected("UA9BB", 1), 0, what);
-    AddExpecting(plugin, Rejected("UA9CC", 2), 0, what);
+    AddExpecting(plugin, host::RejectedAt("UA9BB", 1), 0, what);
+    AddExpecting(plugin, host::RejectedAt("UA9CC", 2), 0, what);
     const std::string temporary = std::string(kBadQsoFile) + ".tmp";
     CreateDirectoryA(temporary.c_str(), nullptr);
-    RemoveQso(plugin, Rejected("UA9BB", 1), what);
+    RemoveQso(plugin, host::RejectedAt("UA9BB", 1), what);
     CheckEqual(ReadFileBytes(kBadQsoFile), kTitle + LineOf("UA9CC", 2),
                what + ": the file is rewritten in place");
     CheckEqual(SummaryCount(plugin, "Bad QSO"), 1, what + ": the summary agrees with the file");
@@ -154,10 +145,10 @@ void FolderInBadQsoFilesPlace(LoadedPlugin& plugin) {
     QuietReset(plugin, what);
     DeleteFileA(kBadQsoFile);
     CreateDirectoryA(kBadQsoFile, nullptr);
-    AddExpecting(plugin, Rejected("UA9BB", 1), 0, what);
+    AddExpecting(plugin, host::RejectedAt("UA9BB", 1), 0, what);
     AddExpecting(plugin, host::Qso{}, 1, what);
     AddExpecting(plugin, host::Qso{}, 1, what + " (a duplicate)");
-    RemoveQso(plugin, Rejected("UA9BB", 1), what);
+    RemoveQso(plugin, host::RejectedAt("UA9BB", 1), what);
     CheckEqual(SummaryCount(plugin, "Bad QSO"), 0, what + ": nothing to count");
     CheckEqual(SummaryCount(plugin, "Dupe"), 1, what + ": the duplicate is counted from the log");
     Check(RemoveDirectoryA(kBadQsoFile) != 0, what + ": still an empty folder");
@@ -231,7 +222,7 @@ void SettingsFaults(LoadedPlugin& plugin) {
     DeleteFileA(settings.c_str());
     CreateDirectoryA(settings.c_str(), nullptr);
     CheckEqual(SummaryCount(plugin, "Total"), 1, "a folder named as the settings file: summary");
-    AddExpecting(plugin, Rejected("UA9BB", 1), 0, "a folder named as the settings file");
+    AddExpecting(plugin, host::RejectedAt("UA9BB", 1), 0, "a folder named as the settings file");
     Check(!FileExists(settings + ".tmp"), "a folder named as the settings file: no .tmp");
     Check(RemoveDirectoryA(settings.c_str()) != 0,
           "a folder named as the settings file: still an empty folder");
