@@ -33,13 +33,16 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 // The file has bytes and the last is not a line feed: an editor left its last
 // line unterminated, and a line appended straight after would join it.
-bool EndsInsideALine(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in || in.tellg() <= 0)
+bool EndsInsideALine(std::fstream& file) {
+    file.seekg(0, std::ios::end);
+    if (!file || file.tellg() <= 0) {
+        file.clear();
         return false;
-    in.seekg(-1, std::ios::end);
+    }
+    file.seekg(-1, std::ios::end);
     char last = '\n';
-    in.get(last);
+    file.get(last);
+    file.clear();
     return last != '\n';
 }
 }  // namespace
@@ -58,15 +61,16 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines) 
 bool AppendLine(const std::string& path, const std::string& line) {
     if (platform::IsReadOnlyFile(path))
         return false;
-    const bool openLine = EndsInsideALine(path);
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out)
+    // One opening both looks at the last byte and appends: during a replay
+    // every duplicate comes through here.
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out | std::ios::app);
+    if (!file)
         return false;
-    if (openLine)
-        out << kLineEnd;
-    out << line << kLineEnd;
-    out.close();
-    return !out.fail();
+    if (EndsInsideALine(file))
+        file << kLineEnd;
+    file << line << kLineEnd;
+    file.close();
+    return !file.fail();
 }
 
 bool IsExistingFile(const std::string& path) {
