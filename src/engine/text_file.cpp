@@ -1,6 +1,5 @@
 #include "engine/text_file.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -13,14 +12,6 @@ const char kNoTemporary[] = "it could not be created";
 const char kIncomplete[] = "it could not be written completely";
 const char kNotReplaced[] = "the old file could not be replaced";
 const char kReadOnly[] = "the old file is read-only";
-
-bool WriteAll(std::ofstream& out, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        out << line << kLineEnd;
-        out.flush();
-    }
-    return static_cast<bool>(out);
-}
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string bytes;
@@ -48,14 +39,7 @@ bool EndsInsideALine(std::fstream& file) {
 }  // namespace
 
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-    if (platform::IsReadOnlyFile(path))
-        return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    bool written = WriteAll(out, lines);
-    out.close();
-    return written && !out.fail();
+    return !platform::IsReadOnlyFile(path) && platform::WriteInPlace(path, JoinLines(lines));
 }
 
 bool AppendLine(const std::string& path, const std::string& line) {
@@ -98,33 +82,29 @@ std::string WriteFileAtomically(const std::string& path, const std::string& byte
     // Windows refuses to replace a read-only file; Wine and Linux would not.
     if (platform::IsReadOnlyFile(path))
         return kReadOnly;
-    const std::string temporary = path + ".tmp";
-    std::string problem;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
+    switch (platform::WriteThroughTemporary(path, bytes)) {
+        case platform::TemporaryWrite::kDone:
+            return "";
+        case platform::TemporaryWrite::kNoTemporary:
             return kNoTemporary;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (out.fail())
-            problem = kIncomplete;
+        case platform::TemporaryWrite::kIncomplete:
+            return kIncomplete;
+        case platform::TemporaryWrite::kNotReplaced:
+            break;
     }
-    if (problem.empty() && !platform::ReplaceFileAtomically(temporary, path))
-        problem = kNotReplaced;
-    if (!problem.empty())
-        std::remove(temporary.c_str());
-    return problem;
+    return kNotReplaced;
 }
 
 bool RewriteLines(const std::string& path, const std::vector<std::string>& lines) {
-    const std::string problem = WriteFileAtomically(path, JoinLines(lines));
-    if (problem != kNoTemporary)
-        return problem.empty();
+    if (platform::IsReadOnlyFile(path))
+        return false;
+    const std::string bytes = JoinLines(lines);
+    const platform::TemporaryWrite result = platform::WriteThroughTemporary(path, bytes);
+    if (result != platform::TemporaryWrite::kNoTemporary)
+        return result == platform::TemporaryWrite::kDone;
     // No file can be made beside it (a folder the operator may write the file
     // in but not create files in): the file itself is truncated and written.
     // Only an existing file, as the one just read; a disk too full for the
     // temporary file failed above without touching it.
-    if (!IsExistingFile(path))
-        return false;
-    return WriteLines(path, lines);
+    return IsExistingFile(path) && platform::WriteInPlace(path, bytes);
 }

@@ -32,6 +32,15 @@ bool WriteProfileText(const std::string& file, const std::string& section, const
 // replace failed; `to` is then unchanged.
 bool ReplaceFileAtomically(const std::string& from, const std::string& to);
 
+// How a write through a temporary file went.
+enum class TemporaryWrite { kDone, kNoTemporary, kIncomplete, kNotReplaced };
+// Writes the bytes to "<path>.tmp" beside the target and then replaces the
+// target with it, so a crash or a full disk never leaves it half-written. The
+// temporary file never stays behind; the target is unchanged unless kDone.
+TemporaryWrite WriteThroughTemporary(const std::string& path, const std::string& bytes);
+// Creates or truncates the file and writes the bytes; true when all were written.
+bool WriteInPlace(const std::string& path, const std::string& bytes);
+
 // Whether an existing file carries the read-only mark (on Windows the
 // attribute, here a mode without the owner's write permission): the operator
 // protected it, so the plug-in neither rewrites nor appends to it.

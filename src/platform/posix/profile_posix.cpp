@@ -1,7 +1,6 @@
 // Private-profile functions for the Linux build, following the Windows rules
 // the plug-in relies on. Files are read and written whole on every call.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -46,41 +45,6 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
         lines.push_back(line);
     }
     return !in.bad();
-}
-
-bool WriteText(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return false;
-    }
-    out << text;
-    out.close();
-    return !out.fail();
-}
-
-// Written beside the file and renamed over it, so a crash never leaves half a
-// settings file. Where no file can be created beside an existing one, the file
-// itself is rewritten, as Windows always does. The folder itself is not
-// created, as on Windows.
-bool ReplaceText(const std::string& path, const std::string& text, bool exists) {
-    std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return exists && WriteText(path, text);
-        }
-        out << text;
-        out.close();
-        if (out.fail()) {
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
 }
 
 // "[name]" gives name; other lines give false.
@@ -214,7 +178,16 @@ bool WriteProfileText(const std::string& file, const std::string& section, const
     for (const std::string& line : lines) {
         text << line << "\r\n";
     }
-    return ReplaceText(path, text.str(), exists);
+    // Written beside the file and renamed over it, so a crash never leaves
+    // half a settings file. Where no file can be created beside an existing
+    // one, the file itself is rewritten, as Windows always does. The folder
+    // itself is not created, as on Windows.
+    const std::string bytes = text.str();
+    const TemporaryWrite result = WriteThroughTemporary(path, bytes);
+    if (result == TemporaryWrite::kNoTemporary) {
+        return exists && WriteInPlace(path, bytes);
+    }
+    return result == TemporaryWrite::kDone;
 }
 
 }  // namespace platform
