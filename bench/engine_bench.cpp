@@ -117,6 +117,31 @@ void BM_ReplayAddData(benchmark::State& state) {
     PerCall(state, contest.qsos.size());
 }
 
+// A call the operator types, with the texts the host passes for it. The host
+// hands over texts it has just written: each call's texts sit together.
+struct TypedCall {
+    std::string call, prefix, continent, band, mode;
+};
+
+// CheckCall0 for each typed call in turn, one per iteration.
+void TimeKeystrokes(benchmark::State& state, const NativeApi& api,
+                    const std::vector<TypedCall>& typed) {
+    std::vector<host::Check> checks;
+    checks.reserve(typed.size());
+    for (const TypedCall& call : typed) {
+        host::Check check = host::Typed(call.call.c_str(), call.prefix.c_str(), call.band.c_str(),
+                                        call.mode.c_str());
+        check.continent = call.continent.c_str();
+        checks.push_back(check);
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(host::CheckCall(api, checks[next]));
+        next = (next + 1) % checks.size();
+    }
+    PerCall(state, 1);
+}
+
 void BM_CheckCall(benchmark::State& state) {
     BenchContest contest(static_cast<std::size_t>(state.range(0)));
     const NativeApi& api = contest.api;
@@ -126,11 +151,7 @@ void BM_CheckCall(benchmark::State& state) {
     Replay(api, qsos, contest.serials);
 
     // What the operator types: calls already in the log (duplicates on this
-    // band) and calls not yet worked, spread over the database. The host hands
-    // over texts it has just written, so they are copied into one small block.
-    struct TypedCall {
-        std::string call, prefix, continent, band, mode;
-    };
+    // band) and calls not yet worked, spread over the database.
     std::vector<TypedCall> typed;
     for (std::size_t i = 0; i < 256; ++i) {
         const BenchQso& logged = qsos[(i * 104729) % qsos.size()];
@@ -142,23 +163,7 @@ void BM_CheckCall(benchmark::State& state) {
             typed.push_back({fresh.call, fresh.dxccPrefix, fresh.continent, "10m", "BPSK63"});
         }
     }
-    std::vector<host::Check> checks;
-    for (const TypedCall& call : typed) {
-        host::Check check;
-        check.call = call.call.c_str();
-        check.dxccPrefix = call.prefix.c_str();
-        check.continent = call.continent.c_str();
-        check.band = call.band.c_str();
-        check.otherBand = check.band;
-        check.mode = call.mode.c_str();
-        checks.push_back(check);
-    }
-    std::size_t next = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(host::CheckCall(api, checks[next]));
-        next = (next + 1) % checks.size();
-    }
-    PerCall(state, 1);
+    TimeKeystrokes(state, api, typed);
 }
 
 // Keystrokes over many distinct calls in no particular order, as over a long
@@ -173,11 +178,6 @@ void BM_CheckCallScattered(benchmark::State& state) {
     host::ResetStats(api, host::Reset{});
     Replay(api, qsos, contest.serials);
 
-    // The host hands over texts it has just written: each typed call's texts
-    // sit together, and the list is walked in order.
-    struct TypedCall {
-        std::string call, prefix, band, mode;
-    };
     constexpr std::size_t kTypedCalls = 65536;
     std::mt19937 random(20181114);
     std::vector<TypedCall> typed;
@@ -186,27 +186,16 @@ void BM_CheckCallScattered(benchmark::State& state) {
         if (i % 2 == 0) {
             const BenchQso& logged =
                 qsos[std::uniform_int_distribution<std::size_t>(0, qsos.size() - 1)(random)];
-            typed.push_back(
-                {logged.station->call, logged.station->dxccPrefix, logged.band, logged.mode});
+            typed.push_back({logged.station->call, logged.station->dxccPrefix,
+                             logged.station->continent, logged.band, logged.mode});
         } else {
             const Station& fresh = stations[std::uniform_int_distribution<std::size_t>(
                 0, stations.size() - 1)(random)];
-            typed.push_back({fresh.call, fresh.dxccPrefix, "10m", "BPSK63"});
+            typed.push_back({fresh.call, fresh.dxccPrefix, fresh.continent, "10m", "BPSK63"});
         }
     }
     std::shuffle(typed.begin(), typed.end(), random);
-    std::vector<host::Check> checks;
-    checks.reserve(kTypedCalls);
-    for (const TypedCall& call : typed) {
-        checks.push_back(host::Typed(call.call.c_str(), call.prefix.c_str(), call.band.c_str(),
-                                     call.mode.c_str()));
-    }
-    std::size_t next = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(host::CheckCall(api, checks[next]));
-        next = (next + 1) % checks.size();
-    }
-    PerCall(state, 1);
+    TimeKeystrokes(state, api, typed);
 }
 
 // The score as the host asks for it after every QSO: the whole log is counted
